@@ -1,0 +1,55 @@
+# Shared by run.sh, test.sh and fuzz.sh: the Debian packages Kalvero needs and the builds.
+# shellcheck shell=bash
+
+PACKAGES=(
+  g++ cmake ninja-build
+  qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  clang libclang-rt-14-dev
+)
+
+missing_packages() {
+  local p
+  for p in "${PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || printf '%s\n' "$p"
+  done
+}
+
+# Installs what is missing. A fresh machine has no package lists: when a package cannot be
+# installed from the lists there are, they are fetched once and the install is tried again.
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages)
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Kalvero needs these Debian packages; install them with:" >&2
+    echo "sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y --no-install-recommends "${missing[@]}" || true
+  mapfile -t missing < <(missing_packages)
+  if [ ${#missing[@]} -ne 0 ]; then
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+  mapfile -t missing < <(missing_packages)
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "could not install: ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+jobs_count() { nproc 2>/dev/null || echo 2; }
+
+# build PRESET [TARGET...]: configures once, then builds incrementally.
+build() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" -j "$(jobs_count)" --target "$@"
+  else
+    cmake --build --preset "$preset" -j "$(jobs_count)"
+  fi
+}

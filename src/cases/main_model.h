@@ -1,0 +1,92 @@
+// The main window without windows: every field text, enabled and visible state, DoneCases,
+// CurCase, the save list, Data, the exercise records and the monetary symbols, with one method
+// per event of the window. The window forwards its events here and then shows this state.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "exercise.h"
+#include "fields.h"
+#include "outcome.h"
+#include "random.h"
+#include "symbols.h"
+
+namespace kalvero::cases {
+
+inline constexpr int kCaseCount = 8;
+
+class MainModel {
+public:
+    MainModel();
+
+    // The model's part of the start sequence: DoneCases and the save list empty, every field,
+    // button and list as at start, the symbols built from the text of "NSmb.txt", CurCase -1.
+    void start(const std::string& nsmbText);
+
+    // ---- what the window shows
+    const std::string& text(std::string_view field) const { return fields_.get(field); }
+    const FieldTexts& fields() const { return fields_; }
+    bool saveEnabled(int c) const;                        // BtGuard(c)
+    bool saveAllEnabled() const { return saveAllEnabled_; }  // OpGuard
+    bool listVisible(int c) const;                        // c 0: IdPA, c 2: IdPG
+    bool sumRowShown() const { return sumRowShown_; }     // Idg(5) shown; Etdecr, EtS, EtInf, OkS enabled
+    const std::string& doneCases() const { return doneCases_; }
+    const std::string& saveList() const { return saveList_; }
+    int curCase() const { return curCase_; }
+    const Data& data() const { return data_; }
+    const std::array<Exercise, kCaseCount>& exercises() const { return exercises_; }
+    const Symbols& symbols() const { return symbols_; }
+
+    // ---- events
+    // The user changed the text of a field: its change handling runs.
+    void edit(const std::string& field, const std::string& text);
+    // BtOk(c): CurCase, the case's calculator, DoneCases, Save all enabled.
+    void ok(int c, MessageSink& sink, const Chooser& choose);
+    // BtGen(c): the generator's writes, then exactly the Ok of case c.
+    void generate(int c, RandomSource& random, MessageSink& sink, const Chooser& choose);
+    // BtRst(c).
+    void reset(int c);
+    // Double click on IdPA (c 0) or IdPG (c 2): the list hides or shows itself.
+    void listDoubleClicked(int c);
+    // Mouse down on PAritm (c 0) or PGeom (c 2); insideList: the point lies in the list's rectangle.
+    void frameMouseDown(int c, bool insideList);
+    // Double click on PAritm (c 0) or PGeom (c 2).
+    void frameDoubleClicked(int c);
+    // Enter in Idg(i), i 0..5. Returns the index of the Idg field to move the focus to, or -1
+    // when the focus stays.
+    int geometricEnter(int i, MessageSink& sink, const Chooser& choose);
+    // OkS click: the same as Enter in Idg(5).
+    void okS(MessageSink& sink, const Chooser& choose);
+    // Click into Idg(5).
+    void sumFieldClicked();
+    // LstSmbs click with the list index, and Enter with typed text while no entry is selected.
+    void symbolChosen(int listIndex);
+    void symbolEntered(const std::string& typed);
+    // Save all (OpGuard): the save list becomes DoneCases; returns it.
+    const std::string& saveAllRequested();
+
+private:
+    void write(const std::string& field, std::string text);  // also runs the change handling
+    void changed(const std::string& field);
+    void apply(int c, const Outcome& outcome);
+    void solveWithSum(MessageSink& sink, const Chooser& choose);
+
+    FieldTexts fields_;
+    std::array<bool, kCaseCount> saveEnabled_{};
+    bool saveAllEnabled_ = false;
+    bool arithmeticListVisible_ = false;
+    bool geometricListVisible_ = false;
+    bool arithmeticListFlag_ = false;
+    bool geometricListFlag_ = false;
+    bool sumRowShown_ = false;
+    std::string doneCases_;
+    std::string saveList_;
+    int curCase_ = -1;
+    Data data_{};
+    std::array<Exercise, kCaseCount> exercises_{};
+    Symbols symbols_;
+};
+
+}  // namespace kalvero::cases

@@ -1,0 +1,31 @@
+// kalvero-cli: the command-line face of the core. Each command reads its arguments and
+// returns one JSON object; a usage error is thrown as UsageError and exits with 2.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "numeric/seam.h"
+
+namespace kalvero::cli {
+
+using Args = std::vector<std::string>;
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A plain decimal number argument (strtod in the C locale); finite, else a usage error.
+double NumberArg(const std::string& text, const char* what);
+// A whole number argument within [lo, hi], else a usage error.
+long IntegerArg(const std::string& text, const char* what, long lo, long hi);
+
+nlohmann::json MessageJson(const Message& m);
+nlohmann::json MessagesJson(const std::vector<Message>& messages);
+
+// Returns true when the command is one of the number commands, with its result in out.
+bool RunNumericCommand(const std::string& command, const Args& args, nlohmann::json& out);
+
+}  // namespace kalvero::cli

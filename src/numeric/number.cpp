@@ -1,0 +1,81 @@
+#include "number.h"
+
+#include <cmath>
+
+#include "calc.h"
+#include "conversions.h"
+#include "text_helpers.h"
+
+namespace kalvero {
+
+bool ReadValue(std::string_view text, double& value, MessageSink& sink) {
+    std::string copy(text);
+    std::size_t comma = copy.find(',');
+    if (comma != std::string::npos) copy[comma] = '.';
+    if (copy.find("pi") != std::string::npos) copy = ReplaceAll(copy, "pi", "3.14159265358979");
+    value = Calc(copy, sink);
+    return !(value == 0 && copy != "0");
+}
+
+bool ReadInteger(std::string_view text, std::int16_t& value) {
+    auto v = TextToInt16(text);
+    if (!v) return false;
+    value = *v;
+    return true;
+}
+
+std::string NumText(double x, int nd) {
+    std::string t = FractionText(x);
+    if (t.empty()) t = DecimalText(x, nd);
+    return t;
+}
+
+std::string FractionText(double x) {
+    if (IsWholeLong(x)) return std::to_string(*RoundToInt32(x));
+    if (!std::isfinite(x)) return {};
+    for (int q = 2; q <= 200; ++q) {
+        double p = q * x;
+        if (IsWholeLong(p)) {
+            if (std::fabs(p) > 999) return {};
+            return std::to_string(*RoundToInt16(p)) + "/" + std::to_string(q);
+        }
+    }
+    return {};
+}
+
+std::string DecimalText(double x, int nd) {
+    if (nd < 1) return CommaToPoint(FixedText(x, 0));
+    std::string t = CommaToPoint(FixedText(x, nd));
+    while (!t.empty()) {
+        char last = t.back();
+        if (last != '0' && last != '.') break;
+        t.pop_back();
+        if (last == '.') break;
+    }
+    return t;
+}
+
+std::string TwoDecimals(double x) {
+    std::string t = ReplaceFirst(GeneralText(x), ",", ".");
+    std::size_t point = t.find('.');
+    if (point != std::string::npos) t = t.substr(0, point + 3);
+    return t;
+}
+
+std::string CommaToPoint(std::string_view text) {
+    std::string t = ReplaceAll(text, ",", ".");
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+
+bool IsWhole(double x) {
+    auto w = RoundToInt16(x);
+    return w && std::fabs(x - *w) < 0.000001;
+}
+
+bool IsWholeLong(double x) {
+    auto w = RoundToInt32(x);
+    return w && std::fabs(x - *w) < 0.000001;
+}
+
+}  // namespace kalvero

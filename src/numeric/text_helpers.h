@@ -1,0 +1,30 @@
+// Small text operations shared by the evaluator, the number texts and the main window's
+// bookkeeping. Positions are 1-based; searches compare characters exactly.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvero {
+
+// The character at position p, or the empty text when p lies outside the text.
+std::string CharAt(std::string_view s, int p);
+// s without len characters from pos; len is limited to what remains (the caller sees the limit).
+std::string DeleteAt(std::string_view s, int pos, int& len);
+// s without the first occurrence of sub.
+std::string DeleteFirst(std::string_view s, std::string_view sub);
+// s with ins inserted at pos; pos is limited to Len(s) + 1 (the caller sees the limit).
+std::string InsertAt(std::string_view s, std::string_view ins, int& pos);
+// s with the first occurrence of old replaced by new.
+std::string ReplaceFirst(std::string_view s, std::string_view old, std::string_view replacement);
+// Replaces the first occurrence again and again, each time from the start, until nothing changes.
+// Ends for every input: when the replacement itself contains old, one left-to-right pass is made.
+std::string ReplaceAll(std::string_view s, std::string_view old, std::string_view replacement);
+// The same characters in ascending order of their codes; equal characters keep their order.
+std::string SortChars(std::string_view s);
+// set followed by item when set does not contain item, else set unchanged.
+std::string AddIfAbsent(std::string_view item, std::string_view set);
+// The text written n times; empty for n below 1.
+std::string Repeat(int n, std::string_view text);
+
+}  // namespace kalvero
