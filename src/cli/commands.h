@@ -27,5 +27,7 @@ nlohmann::json MessagesJson(const std::vector<Message>& messages);
 
 // Returns true when the command is one of the number commands, with its result in out.
 bool RunNumericCommand(const std::string& command, const Args& args, nlohmann::json& out);
+// The same for the calculator commands solve and generate.
+bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json& out);
 
 }  // namespace kalvero::cli

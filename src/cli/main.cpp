@@ -20,6 +20,19 @@ const char* kUsage = R"(kalvero-cli: the Kalvero calculator core on the command 
   kalvero-cli evalat CODED X           value of a coded formula      {"value"}
   kalvero-cli roots CODED A B TOL      roots in [A, B]               {"count", "roots"}
 
+  kalvero-cli solve CASE TEXT... [options]
+                                       run the Ok of a case (0..7) on its input texts
+  kalvero-cli generate CASE [--seed N] [TEXT...] [options]
+                                       generate the inputs, then run the Ok
+      Input texts by case: 0 Id1a Id(0)..Id(4); 1 IdK IdA IdB; 2 Id1g Idg(0)..Idg(5);
+      3 IdKg IdAg IdBg; 4..7 the four IdI fields of the case. Missing trailing texts are empty.
+      --symbol S   monetary symbol of cases 4 to 7 (default €)
+      --sum-row    case 2: solve from the sum row instead of Ok
+      --shown      case 2: the sum row is shown when the run starts
+      --choose N   case 2: the option chooser's answer (0, the default, cancels)
+      Output: {"case", "messages", "chooser", "fields", "sum_row" (case 2), "statement",
+               "answer", "save_enabled"} and, for generate, "inputs".
+
 Messages are {"prompt", "title", "icon": "exclamation"|"none", "buttons": "ok"|"yesno"}.
 )";
 

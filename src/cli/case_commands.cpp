@@ -1,0 +1,133 @@
+#include <optional>
+
+#include "cases/arith_interpolation.h"
+#include "cases/arithmetic.h"
+#include "cases/generator.h"
+#include "cases/geo_interpolation.h"
+#include "cases/geometric.h"
+#include "cases/interest.h"
+#include "cases/random.h"
+#include "commands.h"
+#include "numeric/recording_desktop.h"
+
+namespace kalvero::cli {
+namespace {
+
+using namespace kalvero::cases;
+
+// The input fields of each case, in the order the command line gives their texts.
+std::vector<std::string> InputFields(int c) {
+    switch (c) {
+        case 0: return {"Id1a", "Id(0)", "Id(1)", "Id(2)", "Id(3)", "Id(4)"};
+        case 1: return {"IdK", "IdA", "IdB"};
+        case 2: return {"Id1g", "Idg(0)", "Idg(1)", "Idg(2)", "Idg(3)", "Idg(4)", "Idg(5)"};
+        case 3: return {"IdKg", "IdAg", "IdBg"};
+        default: {
+            std::vector<std::string> names;
+            for (int j = 0; j < 4; ++j) names.push_back(Indexed("IdI", 4 * (c - 4) + j));
+            return names;
+        }
+    }
+}
+
+struct Request {
+    int c = 0;
+    std::vector<std::string> texts;
+    std::string symbol = "€";
+    bool sumRowEntry = false;
+    bool shown = false;
+    int choose = 0;
+    std::optional<std::uint64_t> seed;
+};
+
+Request Parse(const Args& args, bool generate) {
+    const char* usage = generate ? "usage: kalvero-cli generate CASE [--seed N] [TEXT...]"
+                                 : "usage: kalvero-cli solve CASE TEXT...";
+    if (args.empty()) throw UsageError(usage);
+    Request r;
+    r.c = static_cast<int>(IntegerArg(args[0], "CASE", 0, 7));
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(std::string(name) + " needs a value");
+            return args[++i];
+        };
+        if (a == "--symbol") {
+            r.symbol = value("--symbol");
+        } else if (a == "--sum-row") {
+            r.sumRowEntry = true;
+        } else if (a == "--shown") {
+            r.shown = true;
+        } else if (a == "--choose") {
+            r.choose = static_cast<int>(IntegerArg(value("--choose"), "--choose", 0, 32767));
+        } else if (a == "--seed" && generate) {
+            r.seed = static_cast<std::uint64_t>(IntegerArg(value("--seed"), "--seed", 0, 2147483647));
+        } else {
+            r.texts.push_back(a);
+        }
+    }
+    if ((r.sumRowEntry || r.shown) && r.c != 2) throw UsageError("--sum-row and --shown belong to case 2");
+    const std::size_t fieldCount = InputFields(r.c).size();
+    if (r.texts.size() > fieldCount)
+        throw UsageError("case " + std::to_string(r.c) + " has " + std::to_string(fieldCount) + " input fields");
+    return r;
+}
+
+nlohmann::json FieldsJson(const std::vector<FieldWrite>& writes) {
+    nlohmann::json fields = nlohmann::json::object();
+    for (const FieldWrite& w : writes) fields[w.field] = w.text;
+    return fields;
+}
+
+nlohmann::json Run(const Request& r, FieldTexts& texts, RecordingDesktop& desktop) {
+    desktop.choices.push_back(r.choose);
+    Chooser chooser = [&](const std::string& caption, const std::string& options) {
+        return desktop.choose(caption, options);
+    };
+    Data data{};
+    Outcome o;
+    switch (r.c) {
+        case 0: o = SolveArithmetic(texts, data, desktop); break;
+        case 1: o = InterpolateArithmetic(texts, desktop); break;
+        case 2:
+            o = SolveGeometric(texts, r.sumRowEntry ? GeometricEntry::SumRow : GeometricEntry::Ok, r.shown, data,
+                               desktop, chooser);
+            break;
+        case 3: o = InterpolateGeometric(texts, desktop); break;
+        default: o = SolveInterest(r.c - 4, texts, " " + r.symbol, data, desktop); break;
+    }
+    nlohmann::json out;
+    out["case"] = r.c;
+    out["messages"] = MessagesJson(desktop.messages);
+    if (desktop.choosers.empty()) out["chooser"] = nullptr;
+    else out["chooser"] = {{"caption", desktop.choosers.back().caption}, {"options", desktop.choosers.back().options}};
+    out["fields"] = FieldsJson(o.writes);
+    if (r.c == 2) out["sum_row"] = o.sumRow.value_or(r.shown);
+    out["statement"] = o.statement.value_or("");
+    out["answer"] = o.answer.value_or("");
+    out["save_enabled"] = o.saveEnabled;
+    return out;
+}
+
+}  // namespace
+
+bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json& out) {
+    if (command != "solve" && command != "generate") return false;
+    const bool generate = command == "generate";
+    Request r = Parse(args, generate);
+    FieldTexts texts;
+    const std::vector<std::string> names = InputFields(r.c);
+    for (std::size_t i = 0; i < names.size(); ++i) texts.set(names[i], i < r.texts.size() ? r.texts[i] : "");
+    RecordingDesktop desktop;
+    std::vector<FieldWrite> inputs;
+    if (generate) {
+        SeededRandom random = r.seed ? SeededRandom(*r.seed) : SeededRandom::FromClock();
+        inputs = GeneraCas(r.c, random);
+        for (const FieldWrite& w : inputs) texts.set(w.field, w.text);
+    }
+    out = Run(r, texts, desktop);
+    if (generate) out["inputs"] = FieldsJson(inputs);
+    return true;
+}
+
+}  // namespace kalvero::cli
