@@ -29,7 +29,7 @@ public:
     int listIndex() const { return listIndex_; }
     // What PosaSimbols writes: the caption of EtM(0..7) and SmbText (a blank and the symbol).
     std::string label() const { return smbs_[static_cast<std::size_t>(nsmb_)]; }
-    std::string SmbText() const { return " " + label(); }
+    std::string SmbText() const { return std::string(" ").append(label()); }
 
 private:
     std::array<std::string, 4> smbs_;

@@ -1,0 +1,64 @@
+#include "arith_interpolation.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exercise.h"
+#include "numeric/number.h"
+
+namespace kalvero::cases {
+namespace {
+
+// More means than this make a terms line nobody reads and a record text of a hundred
+// kilobytes; they are refused like any other input that cannot be interpolated.
+constexpr int kMaxMeans = 1000;
+
+const Message kMsgCannotInterpolate{"Not enough data", "Isn't calculable", Icon::Exclamation};
+
+Outcome Refuse(MessageSink& sink) {
+    sink.show(kMsgCannotInterpolate);
+    return {};
+}
+
+}  // namespace
+
+Outcome InterpolateArithmetic(const FieldTexts& fields, MessageSink& sink) {
+    const std::string& kText = fields.get("IdK");
+    const std::string& aText = fields.get("IdA");
+    const std::string& bText = fields.get("IdB");
+
+    std::int16_t k = 0;
+    if (!ReadInteger(kText, k) || k > kMaxMeans) return Refuse(sink);
+    double a = 0, b = 0;
+    if (!ReadValue(aText, a, sink)) return Refuse(sink);
+    if (!ReadValue(bText, b, sink)) return Refuse(sink);
+    if (k == -1) return Refuse(sink);
+
+    // Every value is computed and checked before anything is written.
+    const double d = (b - a) / (k + 1);
+    std::vector<double> terms;
+    for (int i = 1; i <= k; ++i) terms.push_back(i * d + a);
+    if (!std::isfinite(d)) return Refuse(sink);
+    for (double t : terms)
+        if (!std::isfinite(t)) return Refuse(sink);
+
+    std::string termsText;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0) termsText += ", ";
+        termsText += NumText(terms[i], 3);
+    }
+
+    Outcome out;
+    const std::string dText = NumText(d, 3);
+    out.writes.push_back({"Idd", dText});
+    out.writes.push_back({"IdTrms", termsText});
+    out.statement = "Interpolate  " + kText + " terms between " + aText + " and " + bText +
+                    " para que en conjunto formen una progresión aritmética: ";
+    out.answer = "d = (b-a)/(k+1) = " + dText + "; terms: " + termsText;
+    out.saveEnabled = true;
+    return out;
+}
+
+}  // namespace kalvero::cases

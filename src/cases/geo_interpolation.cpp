@@ -1,0 +1,68 @@
+#include "geo_interpolation.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exercise.h"
+#include "numeric/number.h"
+
+namespace kalvero::cases {
+namespace {
+
+const Message kMsgCannotInterpolate{"Not enough data", "Isn't calculable", Icon::Exclamation};
+const Message kMsgOddAcrossZero{"If a*b<0 => k should be even", "Not feasible", Icon::None};
+
+Outcome Refuse(MessageSink& sink, const Message& message) {
+    sink.show(message);
+    return {};
+}
+
+}  // namespace
+
+Outcome InterpolateGeometric(const FieldTexts& fields, MessageSink& sink) {
+    const std::string& kText = fields.get("IdKg");
+    const std::string& aText = fields.get("IdAg");
+    const std::string& bText = fields.get("IdBg");
+
+    std::int16_t k = 0;
+    if (!ReadInteger(kText, k)) return Refuse(sink, kMsgCannotInterpolate);
+    double a = 0, b = 0;
+    // Both ends are read (and their evaluator messages shown) before either is judged.
+    const bool aRead = ReadValue(aText, a, sink);
+    const bool bRead = ReadValue(bText, b, sink);
+    if (!aRead || !bRead) return Refuse(sink, kMsgCannotInterpolate);
+
+    // The signs decide, not the product a*b, which may overflow or vanish for extreme ends.
+    const bool oppositeSigns = (a < 0 && b > 0) || (a > 0 && b < 0);
+    if (k % 2 != 0 && oppositeSigns) return Refuse(sink, kMsgOddAcrossZero);
+    // a = 0 divides by zero, b = 0 has no logarithm, k = -1 divides by zero.
+    if (a == 0 || b == 0 || k == -1) return Refuse(sink, kMsgCannotInterpolate);
+
+    const double r = std::exp(std::log(std::fabs(b) / std::fabs(a)) / (k + 1)) * (oppositeSigns ? -1.0 : 1.0);
+    std::vector<double> terms;
+    for (int i = 1; i <= k; ++i) terms.push_back(a * std::pow(r, i));
+    // Nothing is written unless every value is a number.
+    if (!std::isfinite(r)) return Refuse(sink, kMsgCannotInterpolate);
+    for (double t : terms)
+        if (!std::isfinite(t)) return Refuse(sink, kMsgCannotInterpolate);
+
+    std::string termsText;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0) termsText += ", ";
+        termsText += NumText(terms[i], 3);
+    }
+
+    Outcome out;
+    const std::string rText = NumText(r, 3);
+    out.writes.push_back({"IdR", rText});
+    out.writes.push_back({"IdTG", termsText});
+    out.statement = "Interpolate:  " + kText + " terms between " + aText + " and " + bText +
+                    " to make a geometric progression: ";
+    out.answer = "r = e^(Ln(b/a)/(k+1)) = " + rText + NL + "terms: " + termsText;
+    out.saveEnabled = true;
+    return out;
+}
+
+}  // namespace kalvero::cases

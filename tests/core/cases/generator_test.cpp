@@ -1,0 +1,188 @@
+// The Generate button's data: the draws of each case in their order, the ranges they fall in,
+// and the writes they make, with a source that hands out a fixed list of values.
+#include "cases/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cases/fields.h"
+
+namespace kalvero::cases {
+namespace {
+
+// Hands out the given values in order; running out is a failure of the test.
+class ListedRandom : public RandomSource {
+public:
+    explicit ListedRandom(std::vector<double> values) : values_(std::move(values)) {}
+    double next() override {
+        if (used_ >= values_.size()) throw std::out_of_range("the test gave too few random values");
+        return values_[used_++];
+    }
+    std::size_t used() const { return used_; }
+
+private:
+    std::vector<double> values_;
+    std::size_t used_ = 0;
+};
+
+const double kJustBelowOne = std::nextafter(1.0, 0.0);
+const double kSingle03 = static_cast<double>(0.3f);
+
+struct IntegerRow {
+    const char* name;
+    double r;
+    std::int16_t a, b, expected;
+};
+
+TEST(RandomInteger, whole_part_of_draw_times_width_plus_a) {
+    const IntegerRow rows[] = {
+        {"zero_gives_a", 0.0, 1, 8, 1},
+        {"just_below_one_gives_b_never_more", kJustBelowOne, 1, 8, 8},
+        {"middle", 0.5, 1, 8, 5},
+        {"just_below_a_step", 0.1249999, 1, 8, 1},
+        {"on_a_step", 0.125, 1, 8, 2},
+        {"negative_range", 0.5, -10, -1, -5},
+        {"full_16_bit_range_top", kJustBelowOne, -32768, 32767, 32767},
+        {"full_16_bit_range_bottom", 0.0, -32768, 32767, -32768},
+        {"single_value", 0.7, 4, 4, 4},
+    };
+    for (const IntegerRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ListedRandom random({row.r});
+        EXPECT_EQ(RandomInteger(random, row.a, row.b), row.expected);
+        EXPECT_EQ(random.used(), 1u);
+    }
+}
+
+TEST(RandomReal, draw_scaled_into_a_to_b) {
+    const struct {
+        const char* name;
+        double r, a, b, expected;
+    } rows[] = {
+        {"zero_gives_a", 0.0, 0.1, 0.9, 0.1},
+        {"half_gives_middle", 0.5, 0.1, 0.9, 0.5},
+        {"negative_bounds", 0.25, -4.0, 4.0, -2.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ListedRandom random({row.r});
+        EXPECT_DOUBLE_EQ(RandomReal(random, row.a, row.b), row.expected);
+    }
+    ListedRandom top({kJustBelowOne});
+    EXPECT_LT(RandomReal(top, 0.1, 0.9), 0.9);
+}
+
+struct CaseRow {
+    const char* name;
+    int nc;
+    std::vector<double> draws;  // every one of them is used
+    std::vector<FieldWrite> writes;
+};
+void PrintTo(const CaseRow& row, std::ostream* os) { *os << row.name; }
+
+class GeneratesCase : public testing::TestWithParam<CaseRow> {};
+
+TEST_P(GeneratesCase, draws_in_order_and_writes_each_field) {
+    const CaseRow& row = GetParam();
+    ListedRandom random(row.draws);
+    EXPECT_EQ(GeneraCas(row.nc, random), row.writes);
+    EXPECT_EQ(random.used(), row.draws.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GeneratesCase,
+    testing::Values(
+        CaseRow{"arithmetic_a1_d_n", 0, {0.0, kJustBelowOne, 0.5}, {{"Id(0)", "1"}, {"Id(1)", "8"}, {"Id(2)", "7"}}},
+        CaseRow{"arithmetic_interpolation_one_pass", 1, {0.2, 0.1, 0.2}, {{"IdK", "3"}, {"IdA", "1"}, {"IdB", "2"}}},
+        // Equal ends are drawn again, both of them, and every pass is written.
+        CaseRow{"arithmetic_interpolation_redraws_equal_ends",
+                1,
+                {0.0, 0.0, 0.0, 0.5, 0.5, 0.25, 0.9},
+                {{"IdK", "2"}, {"IdA", "1"}, {"IdB", "1"}, {"IdA", "5"}, {"IdB", "5"}, {"IdA", "3"}, {"IdB", "9"}}},
+        CaseRow{"geometric_integer_ratio_above_threshold",
+                2,
+                {0.0, 0.31, 0.5, 0.0},
+                {{"Idg(0)", "1"}, {"Idg(1)", "4"}, {"Idg(2)", "4"}}},
+        CaseRow{"geometric_integer_ratio_just_above_single_precision_threshold",
+                2,
+                {0.0, std::nextafter(kSingle03, 1.0), kJustBelowOne, 0.0},
+                {{"Idg(0)", "1"}, {"Idg(1)", "5"}, {"Idg(2)", "4"}}},
+        // 0.3 lies below 0.3 in single precision: the decimal ratio, x = 0.5 * 0.8 + 0.1.
+        CaseRow{"geometric_decimal_ratio_at_exactly_0_3",
+                2,
+                {kJustBelowOne, 0.3, 0.5, kJustBelowOne},
+                {{"Idg(0)", "8"}, {"Idg(1)", "1/2"}, {"Idg(2)", "9"}}},
+        CaseRow{"geometric_decimal_ratio_at_the_threshold_itself",
+                2,
+                {0.0, kSingle03, 0.0, 0.0},
+                {{"Idg(0)", "1"}, {"Idg(1)", "1/10"}, {"Idg(2)", "4"}}},
+        // x = 0.123 * 0.8 + 0.1 = 0.1984: no small fraction, four decimals.
+        CaseRow{"geometric_decimal_ratio_shown_with_four_decimals",
+                2,
+                {0.0, 0.0, 0.123, 0.0},
+                {{"Idg(0)", "1"}, {"Idg(1)", "0.1984"}, {"Idg(2)", "4"}}},
+        CaseRow{"geometric_interpolation_redraws_equal_ends",
+                3,
+                {0.0, 0.99, 0.8, 0.0, 0.5},
+                {{"IdKg", "2"}, {"IdAg", "8"}, {"IdBg", "8"}, {"IdAg", "1"}, {"IdBg", "5"}}},
+        CaseRow{"simple_interest", 4, {0.0, 0.0, 0.0}, {{"IdI(0)", "1000"}, {"IdI(1)", "2"}, {"IdI(2)", "5"}}},
+        CaseRow{"compound_interest", 5, {kJustBelowOne, kJustBelowOne, kJustBelowOne},
+                {{"IdI(4)", "8000"}, {"IdI(5)", "12"}, {"IdI(6)", "20"}}},
+        CaseRow{"capitalization", 6, {0.5, 0.5, 0.5}, {{"IdI(8)", "5000"}, {"IdI(9)", "7"}, {"IdI(10)", "15"}}},
+        CaseRow{"amortization", 7, {0.3, 0.3, 0.3}, {{"IdI(12)", "3000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}}},
+        CaseRow{"below_the_cases", -1, {}, {}},
+        CaseRow{"above_the_cases", 8, {}, {}}),
+    [](const testing::TestParamInfo<CaseRow>& info) { return std::string(info.param.name); });
+
+// Whatever the source draws, the data stay in their ranges. Each field's range is checked on
+// every write of many generated cases from a seeded source and from the clock.
+void CheckRanges(RandomSource& random) {
+    auto value = [](const FieldWrite& w) { return std::stoi(w.text); };
+    for (int run = 0; run < 500; ++run) {
+        for (int nc : {1, 3}) {
+            std::vector<FieldWrite> w = GeneraCas(nc, random);
+            ASSERT_GE(w.size(), 3u);
+            EXPECT_NE(w[w.size() - 2].text, w.back().text) << "equal interpolation ends";
+            EXPECT_GE(value(w[0]), 2);
+            EXPECT_LE(value(w[0]), 6);
+        }
+        for (int nc = 4; nc <= 7; ++nc) {
+            std::vector<FieldWrite> w = GeneraCas(nc, random);
+            ASSERT_EQ(w.size(), 3u);
+            const int amount = value(w[0]), rate = value(w[1]), years = value(w[2]);
+            EXPECT_EQ(amount % 1000, 0);
+            EXPECT_GE(amount, 1000);
+            EXPECT_LE(amount, 8000);
+            EXPECT_GE(rate, 2);
+            EXPECT_LE(rate, 12);
+            EXPECT_EQ(years % 5, 0);
+            EXPECT_GE(years, 5);
+            EXPECT_LE(years, 20);
+        }
+        for (const FieldWrite& w : GeneraCas(0, random)) {
+            EXPECT_GE(value(w), 1);
+            EXPECT_LE(value(w), w.field == "Id(2)" ? 9 : 8);
+            if (w.field == "Id(2)") {
+                EXPECT_GE(value(w), 4);
+            }
+        }
+    }
+}
+
+TEST(GeneraCas, data_stay_in_range_with_a_seeded_source) {
+    SeededRandom random(20240611);
+    CheckRanges(random);
+}
+
+TEST(GeneraCas, data_stay_in_range_with_the_clock_seeded_source) {
+    SeededRandom random = SeededRandom::FromClock();
+    CheckRanges(random);
+}
+
+}  // namespace
+}  // namespace kalvero::cases
