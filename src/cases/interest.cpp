@@ -1,0 +1,349 @@
+#include "interest.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/conversions.h"
+#include "numeric/number.h"
+#include "numeric/roots.h"
+
+namespace kalvero::cases {
+namespace {
+
+// Kind of panel: 0 simple interest, 1 compound interest, 2 capitalization, 3 amortization.
+constexpr int kKindCount = 4;
+constexpr int kPositions = 4;
+
+// The kind words of the interest statements.
+const std::array<std::string_view, 2> Kinds = {"simple", "compound"};
+
+const Message kMsgOnlyPositive{"Only positive values", "Wrong entry"};
+const Message kMsgNeedThree{"3 data are needed", "Not enough data", Icon::Exclamation};
+const Message kMsgCapitalMustGrow{" C should be > c", "Error"};
+const Message kMsgNoSolutions{"No solutions", "Not feasible "};
+
+// The four quantities of one run, by position: c (or C, D), r, t, C (or a).
+using Quantities = std::array<double, kPositions>;
+
+// Marks a formula failed when a value it is shown is not finite: an overflow, a logarithm out of
+// range or a division by zero. Formulas show it their result and every power and denominator,
+// since a finite amount divided by an overflowed power would otherwise give a plausible 0.
+class Checked {
+public:
+    double operator()(double v) {
+        if (!std::isfinite(v)) ok_ = false;
+        return v;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = true;
+};
+
+// A closed formula for the missing quantity, computed in the grouping of the panel's formulas.
+using Formula = double (*)(const Quantities&, Checked&);
+// The equation in x whose smallest root in (0, 90] is the rate: from A and a (written with
+// NumText(.., 6)) and t (the general number text, which always has a point here).
+using Equation = std::string (*)(const std::string& A6, const std::string& a6, const std::string& tt);
+
+// How a quantity is written in a statement or an answer.
+enum class Form { TwoDecimals, Num2, Dec2, Dec3, General };
+
+// The keys in the order they are tried, the position each computes, and how the statement
+// writes its three data (T0, T1, T2: the key's positions in order).
+struct Key {
+    std::string_view digits;
+    int result;
+    std::array<Form, 3> forms;
+    bool roundTo3;  // the computed rate keeps three decimals
+};
+const std::array<Key, 4> kKeys = {{
+    {"012", 3, {Form::TwoDecimals, Form::Num2, Form::General}, false},
+    {"023", 1, {Form::Dec2, Form::Dec2, Form::Dec2}, true},
+    {"123", 0, {Form::Dec3, Form::General, Form::Dec2}, false},
+    {"013", 2, {Form::Dec2, Form::Dec3, Form::Dec2}, false},
+}};
+
+// Statement templates, by group (interest, annuities) and key. {0} {1} {2} are T0..T2,
+// {k} the kind word, {X}..{V} the annuity pieces. The opening is written first; "023" of the
+// interest panels refuses c >= C between the opening and the rest.
+struct Statement {
+    std::string_view opening;
+    std::string_view rest;
+    bool capitalMustGrow;
+};
+const std::array<std::array<Statement, 4>, 2> kStatements = {{
+    {{
+        {"Calculate the capital that will be obtained from {0} at a {1} ({k}) interest rate during {2}", "", false},
+        {"Calculate the % of {k} interest rate so that ", " a capital of {0} becomes {2} in {1}", true},
+        {"Calculate the capital at a {k} {0} interest rate during {1} to obtain a capital of {2}", "", false},
+        {"Calculate the time in years so that {0} at a {1} {k} interest rate, yields a capital of {2}", "", false},
+    }},
+    {{
+        {"Calculate the annuity at a {1} interest rate to {X}{0} in a time of {2}", "", false},
+        {"Calculate the % of {k} interest rate so that ", " annuities of {2}{Y}{0} in {1}", false},
+        {"Calculate {Z}{1} by means of annuities of {2} at a {0} interest rate", "", false},
+        {"Calculate the time in years so that {W}{0}{V}{2} at a {1} interest rate ", "", false},
+    }},
+}};
+
+// What one kind says and computes: its words, the names of its four quantities, and per key
+// (in the order of kKeys) either a closed formula or the rate equation.
+struct Solver {
+    Formula formula;
+    Equation equation;
+};
+struct KindTable {
+    int group;  // index into kStatements
+    std::string_view kindWord;
+    std::string_view X, Y, Z, W, V;
+    std::array<std::string_view, kPositions> names;
+    std::array<Solver, 4> solvers;
+};
+
+// (1 + r/100)^t, the growth factor of t years; an overflow makes the run fail.
+double Growth(double r, double t, Checked& ok) { return ok(std::pow(1 + r / 100, t)); }
+
+// The capitalization and amortization rate equations in x.
+std::string CapitalizationEquation(const std::string& A6, const std::string& a6, const std::string& tt) {
+    return a6 + "*(100+x)*((1+x/100)^" + tt + "-1)-" + A6 + "*x";
+}
+std::string AmortizationEquation(const std::string& A6, const std::string& a6, const std::string& tt) {
+    return "(1+x/100)^" + tt + "*(" + A6 + "*x/100-" + a6 + ")+" + a6;
+}
+
+// The annuity kinds have no kind word: their "023" opening keeps both blanks around it.
+const std::array<KindTable, kKindCount> kKinds = {{
+    {0, Kinds[0], "", "", "", "", "", {"c", "r", "t", "C"},
+     {{
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok((r / 100 * t + 1) * c);
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok((C / c - 1) * 100 / t);
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok(C / ok(r / 100 * t + 1));
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok((C / c - 1) * 100 / r);
+          },
+          nullptr},
+     }}},
+    {0, Kinds[1], "", "", "", "", "", {"c", "r", "t", "C"},
+     {{
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok(Growth(r, t, ok) * c);
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok((std::exp(std::log(C / c) / t) - 1) * 100);
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok(C / Growth(r, t, ok));
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [c, r, t, C] = q;
+              return ok(std::log(C / c) / ok(std::log(1 + r / 100)));
+          },
+          nullptr},
+     }}},
+    {1, "", "accumulate a capital of ", " let accumulate a capital of ", "the capital that will be obtained in ",
+     "a capital of ", " is built by means of annuities of ", {"C", "r", "t", "a"},
+     {{
+         {[](const Quantities& q, Checked& ok) {
+              auto [C, r, t, a] = q;
+              return ok((r * C / (r + 100)) / ok(Growth(r, t, ok) - 1));
+          },
+          nullptr},
+         {nullptr, CapitalizationEquation},
+         {[](const Quantities& q, Checked& ok) {
+              auto [C, r, t, a] = q;
+              return ok((Growth(r, t, ok) - 1) * ((a / r) * (r + 100)));
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [C, r, t, a] = q;
+              return ok(std::log((r * C / (r + 100)) / a + 1) / ok(std::log(1 + r / 100)));
+          },
+          nullptr},
+     }}},
+    {1, "", "amortize a debt of ", " let redeem a debt of ", "the debt that can be amortized in ", "a debt of ",
+     " is redeemed with annuities of ", {"D", "r", "t", "a"},
+     {{
+         {[](const Quantities& q, Checked& ok) {
+              auto [D, r, t, a] = q;
+              const double g = Growth(r, t, ok);
+              return ok((g * (r * D / 100)) / ok(g - 1));
+          },
+          nullptr},
+         {nullptr, AmortizationEquation},
+         {[](const Quantities& q, Checked& ok) {
+              auto [D, r, t, a] = q;
+              const double g = Growth(r, t, ok);
+              return ok((g - 1) * ((a / r * 100) / g));
+          },
+          nullptr},
+         {[](const Quantities& q, Checked& ok) {
+              auto [D, r, t, a] = q;
+              return ok(std::log(a / ok(a - r * D / 100)) / ok(std::log(1 + r / 100)));
+          },
+          nullptr},
+     }}},
+}};
+
+std::string Write(Form form, double v) {
+    switch (form) {
+        case Form::TwoDecimals: return TwoDecimals(v);
+        case Form::Num2: return NumText(v, 2);
+        case Form::Dec2: return DecimalText(v, 2);
+        case Form::Dec3: return DecimalText(v, 3);
+        case Form::General: return GeneralText(v);
+    }
+    return {};
+}
+
+// What is written after a quantity of the given position.
+std::string Unit(int position, std::string_view smbText) {
+    switch (position) {
+        case 1: return "%";
+        case 2: return " years";
+        default: return std::string(smbText);
+    }
+}
+
+// One pass over the template: inserted texts (a typed symbol may hold braces) are not expanded.
+std::string Expand(std::string_view pattern, const std::array<std::string, 3>& T, const KindTable& kind) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
+            const char m = pattern[i + 1];
+            i += 2;
+            switch (m) {
+                case '0': case '1': case '2': out += T[static_cast<std::size_t>(m - '0')]; break;
+                case 'k': out += kind.kindWord; break;
+                case 'X': out += kind.X; break;
+                case 'Y': out += kind.Y; break;
+                case 'Z': out += kind.Z; break;
+                case 'W': out += kind.W; break;
+                case 'V': out += kind.V; break;
+                default: out.append(pattern.substr(i - 2, 3)); break;
+            }
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+// The smallest rate in (0, 90] that solves the equation, if any.
+std::optional<double> SmallestRoot(std::string equation) {
+    const std::string coded = EncodeFormula(equation);
+    std::vector<double> roots;
+    if (FindRoots(coded, 0, 90, 1e-8, roots) == 0) return std::nullopt;
+    return roots[1];
+}
+
+// The value of DecimalText(v, 3), read back with our own locale-free reading.
+double RoundTo3(double v) { return LeadingNumber(DecimalText(v, 3)).value_or(v); }
+
+}  // namespace
+
+Outcome SolveInterest(int p, const FieldTexts& fields, std::string_view smbText, Data& data, MessageSink& sink) {
+    Outcome out;
+    if (p < 0 || p >= kKindCount) return out;
+    const KindTable& kind = kKinds[static_cast<std::size_t>(p)];
+    auto field = [p](int i) { return Indexed("IdI", 4 * p + i); };
+
+    // The scan: the first three positive values are the data, a fourth filled field is ignored.
+    int given = 0;
+    std::string key, mask;
+    for (int i = 0; i < kPositions; ++i) {
+        double value = 0;
+        if (given == 3 || !ReadValue(fields.get(field(i)), value, sink)) {
+            data[static_cast<std::size_t>(i)] = 0;
+            mask += '0';
+            continue;
+        }
+        if (value <= 0) {
+            sink.show(kMsgOnlyPositive);
+            return out;
+        }
+        data[static_cast<std::size_t>(i)] = value;
+        ++given;
+        key += static_cast<char>('0' + i);
+        mask += 'x';
+    }
+    if (given < 3) {
+        sink.show(kMsgNeedThree);
+        return out;
+    }
+
+    std::size_t k = 0;
+    while (kKeys[k].digits != key) ++k;  // three positions out of four: always one of the keys
+    const Key& row = kKeys[k];
+    const Statement& words = kStatements[static_cast<std::size_t>(kind.group)][k];
+    const Solver& solver = kind.solvers[k];
+    const Quantities q = {data[0], data[1], data[2], data[3]};
+
+    std::array<std::string, 3> T;
+    for (std::size_t j = 0; j < 3; ++j) {
+        const int pos = row.digits[j] - '0';
+        T[j] = Write(row.forms[j], q[static_cast<std::size_t>(pos)]) + Unit(pos, smbText);
+    }
+
+    std::string statement = Expand(words.opening, T, kind);
+    if (words.capitalMustGrow && !(q[0] < q[3])) {
+        out.statement = statement;
+        sink.show(kMsgCapitalMustGrow);
+        return out;
+    }
+    statement += Expand(words.rest, T, kind);
+
+    double result = 0;
+    if (solver.formula) {
+        Checked ok;
+        result = solver.formula(q, ok);
+        if (!ok.ok()) {
+            sink.show(kMsgNotCalculable);
+            return out;
+        }
+    } else {
+        out.statement = statement;
+        auto root = SmallestRoot(solver.equation(NumText(q[0], 6), NumText(q[3], 6), GeneralText(q[2])));
+        if (!root) {
+            sink.show(kMsgNoSolutions);
+            return out;
+        }
+        result = *root;
+    }
+    if (row.roundTo3) result = RoundTo3(result);
+    data[static_cast<std::size_t>(row.result)] = result;
+
+    const std::string T3 = DecimalText(result, 2) + Unit(row.result, smbText);
+    out.statement = statement;
+    out.answer = std::string(kind.names[static_cast<std::size_t>(row.result)]) + " = " + T3;
+    for (int i = 0; i < kPositions; ++i)
+        if (mask[static_cast<std::size_t>(i)] == '0')
+            out.writes.push_back({field(i), DecimalText(data[static_cast<std::size_t>(i)], 2)});
+    out.saveEnabled = true;
+    return out;
+}
+
+}  // namespace kalvero::cases
