@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     kalvero::cli::Args args(argv + 2, argv + argc);
     try {
         nlohmann::json out;
-        if (!kalvero::cli::RunNumericCommand(command, args, out))
+        if (!kalvero::cli::RunNumericCommand(command, args, out) && !kalvero::cli::RunCaseCommand(command, args, out))
             throw kalvero::cli::UsageError("unknown command " + command + "; try kalvero-cli --help");
         std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;
