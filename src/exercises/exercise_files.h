@@ -1,0 +1,70 @@
+// The exercise text files: one exercise becomes a block (statement, "R:     " and the answer, an
+// empty line, CR LF ends) appended to a file the user picks; Save, Save all, Open and the
+// confirmation box. The windows call these; every box and chooser goes through the Desktop seam.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "cases/exercise.h"
+#include "numeric/seam.h"
+
+namespace kalvero::exercises {
+
+inline constexpr int kCaseCount = 8;
+using ExerciseTable = std::array<Exercise, kCaseCount>;
+
+// Every exercise file is chosen with this type list, in the folder "Prbls".
+inline constexpr const char* kExerciseFilter = "*.txt|*.*";
+inline constexpr const char* kExerciseFolder = "Prbls";
+// Title that SaveExercises gives the viewer.
+inline constexpr const char* kViewerTitle = "Problem";
+
+// folder + "/" + name, without doubling the "/" of a root or of a folder that ends in one.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The text one exercise adds to a file.
+std::string ExerciseBlock(const Exercise& exercise);
+
+struct WriteResult {
+    bool ok = false;
+    std::string reason;  // the system's words for the failure; empty on success
+};
+
+// Appends text to the file at path, creating the file when missing. One write; when it fails
+// part way the file is cut back to its former size, so it never holds half of text and never
+// loses what it held.
+WriteResult AppendText(const std::string& path, const std::string& text);
+
+// Appends the block of one exercise to the file at path.
+WriteResult WriteExercise(const Exercise& exercise, const std::string& path);
+
+enum class SaveResult { Cancelled, Saved, Failed };
+
+// Asks for a file in currentFolder/Prbls (save mode) and appends the exercise to it, then the
+// confirmation box; a file that cannot be written gets one message box instead.
+SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::string& currentFolder);
+
+// Opens the exercise viewer with a title and a copy of one exercise.
+using ShowExerciseFn = std::function<void(const std::string& title, const Exercise& exercise)>;
+
+// which 0..7: the viewer shows Exercises(which) under the title "Problem"; nothing is written.
+// which -1 (Save all): the blocks of the cases of saveList, left to right, appended to one
+// chosen file in one write, then the confirmation. An empty save list does nothing.
+SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises,
+                         Desktop& desktop, const std::string& currentFolder,
+                         const ShowExerciseFn& showExercise);
+
+// The confirmation box in the language of Lng; Yes opens the file in the desktop's text editor.
+void ShowSaved(const std::string& path, Desktop& desktop);
+
+// File > Open: asks for a file in startDir/Prbls (open mode) and opens it in the text editor.
+void OpenExerciseFile(Desktop& desktop, const std::string& startDir);
+
+// The boxes of this unit, for the language index lng (0 English, 1 Catalan, 2 Spanish).
+Message SavedMessage(const std::string& path, int lng);
+Message NotSavedMessage(const std::string& path, const std::string& reason, int lng);
+Message NotOpenedMessage(const std::string& path, int lng);
+
+}  // namespace kalvero::exercises
