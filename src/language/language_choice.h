@@ -1,0 +1,24 @@
+// How the dialogs' language is settled when the tools editor loads: a word on the command line,
+// else the first item of "Lng.txt" in the current folder. Sets Lng (language.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kalvero {
+
+// The language of one word, compared in lower case as a whole: "cat" 1 (Catalan), "esp" 2
+// (Spanish), any other text 0 (English).
+std::int16_t LanguageOfWord(std::string_view word);
+
+// The text in lower case (ASCII letters only; other bytes are kept).
+std::string LowerText(std::string_view s);
+
+// The language choice. A non-empty command line decides alone; an empty one lets the first item
+// of "Lng.txt" (current folder) decide. Returns NoLngWord: true when neither supplied a word, and
+// Lng then keeps its value. A missing or unreadable "Lng.txt", an empty one and one whose first
+// item is empty all supply no word; the file is read once, never again in a loop.
+bool ChooseLanguage(std::string_view commandLine);
+
+}  // namespace kalvero

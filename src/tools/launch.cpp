@@ -1,0 +1,209 @@
+#include "tools/launch.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+namespace kalvero {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kNL = "\r\n";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trim(std::string_view s) {
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+std::string JoinFolder(const std::string& folder, const std::string& rest) {
+    if (folder.empty()) return rest;
+    if (folder.back() == '/') return folder + rest;
+    return folder + "/" + rest;
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+// A program of this platform: a regular file with an execute permission that is a compiled
+// program or a script. Documents on a memory stick often carry execute permissions too; they
+// are still documents.
+bool IsExecutableFile(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(st)) return false;
+    const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    if ((st.permissions() & exec) == fs::perms::none) return false;
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    in.read(head, sizeof head);
+    const std::string_view start(head, static_cast<std::size_t>(in.gcount()));
+    return start == std::string_view("\x7f" "ELF", 4) || start.substr(0, 2) == "#!";
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(path, ec);
+    if (ec) return path;
+    return abs.lexically_normal().string();
+}
+
+}  // namespace
+
+bool IsProgram(std::string_view s) {
+    std::string lower(s);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower.find(".exe") != std::string::npos || lower.find(".com") != std::string::npos ||
+           lower.find(".bat") != std::string::npos;
+}
+
+std::string ToolCommandLine(const Tool& tool) {
+    std::string cmd = Trim(tool.File + " " + tool.Params);
+    return JoinFolder(tool.WorkDir, cmd);
+}
+
+std::string ToolFilePath(const Tool& tool) {
+    if (tool.File.empty()) return {};
+    return JoinFolder(tool.WorkDir, tool.File);
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        bool quoted = false;
+        while (i < line.size() && (quoted || !IsBlank(line[i]))) {
+            if (line[i] == '"') {
+                quoted = !quoted;
+            } else {
+                word += line[i];
+            }
+            ++i;
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+bool NamesExecutable(const std::string& path) {
+    if (path.empty()) return false;
+    if (path.find('/') != std::string::npos) return IsExecutableFile(path);
+    const char* env = std::getenv("PATH");
+    if (env == nullptr) return false;
+    std::string_view dirs(env);
+    while (true) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        const fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
+        if (IsExecutableFile(folder / path)) return true;
+        if (colon == std::string_view::npos) break;
+        dirs.remove_prefix(colon + 1);
+    }
+    return false;
+}
+
+ProgramCall SplitProgramCall(std::string_view line) {
+    std::vector<std::string> words = SplitCommandLine(line);
+    ProgramCall call;
+    if (words.empty()) return call;
+    const std::string trimmed = Trim(line);
+    const bool firstIsFile = IsRegularFile(words.front()) || NamesExecutable(words.front());
+    if (!firstIsFile && words.size() > 1 && trimmed.front() != '"') {
+        // A folder or file name with blanks, not quoted: the shortest start that names a file.
+        const std::size_t quote = trimmed.find('"');
+        const std::size_t limit = quote == std::string::npos ? trimmed.size() : quote;
+        for (std::size_t p = 1; p <= limit; ++p) {
+            const bool cut = p == trimmed.size() || IsBlank(trimmed[p]);
+            if (!cut || IsBlank(trimmed[p - 1])) continue;
+            const std::string start = trimmed.substr(0, p);
+            if (start.size() > words.front().size() && IsRegularFile(start)) {
+                call.program = start;
+                call.arguments = SplitCommandLine(std::string_view(trimmed).substr(p));
+                return call;
+            }
+        }
+    }
+    call.program = std::move(words.front());
+    call.arguments.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
+    return call;
+}
+
+ToolLaunch PlanToolLaunch(const Tool& tool) {
+    ToolLaunch launch;
+    launch.commandLine = ToolCommandLine(tool);
+    launch.call = SplitProgramCall(launch.commandLine);
+    if (IsProgram(launch.commandLine) || NamesExecutable(launch.call.program)) {
+        launch.kind = ToolLaunch::Kind::Program;
+        return launch;
+    }
+    launch.kind = ToolLaunch::Kind::Document;
+    const std::string file = ToolFilePath(tool);
+    if (!file.empty()) launch.document = AbsolutePath(file);
+    return launch;
+}
+
+void RunTool(int i, Desktop& desktop) {
+    if (i < 1 || i > kMaxTools) return;
+    const ToolLaunch launch = PlanToolLaunch(ToolList[static_cast<std::size_t>(i)]);
+    if (launch.kind == ToolLaunch::Kind::Program) {
+        if (launch.call.program.empty() || !desktop.startProgram(launch.call.program, launch.call.arguments)) {
+            const std::string& shown = launch.call.program.empty() ? launch.commandLine : launch.call.program;
+            desktop.show({std::string(kMsgCannotStart) + kNL + shown, kToolsTitle});
+        }
+        return;
+    }
+    {
+        // Only a record of what was started; a failure to write it does not stop the start.
+        std::ofstream bat("temp.bat", std::ios::binary | std::ios::trunc);
+        bat << launch.commandLine << kNL;
+    }
+    if (launch.document.empty()) {
+        desktop.show({kMsgNoFile, kToolsTitle});
+        return;
+    }
+    std::error_code ec;
+    if (!fs::exists(launch.document, ec)) {
+        desktop.show({std::string(kMsgFileNotFound) + kNL + launch.document, kToolsTitle});
+        return;
+    }
+    if (!desktop.openDocument(launch.document)) {
+        desktop.show({std::string(kMsgCannotOpen) + kNL + launch.document, kToolsTitle});
+    }
+}
+
+void OpenDocument(const std::string& doc, const fs::path& programFolder, Desktop& desktop) {
+    std::error_code ec;
+    std::string found;
+    for (const fs::path& folder : {programFolder, fs::current_path(ec)}) {
+        if (folder.empty()) continue;
+        const fs::path candidate = folder / doc;
+        if (fs::is_regular_file(candidate, ec)) {
+            found = AbsolutePath(candidate.string());
+            break;
+        }
+    }
+    if (found.empty()) {
+        desktop.show({std::string(kMsgDocumentMissing) + kNL + doc, kInfoTitle});
+        return;
+    }
+    if (!desktop.openDocument(found)) {
+        desktop.show({std::string(kMsgCannotOpen) + kNL + found, kInfoTitle});
+    }
+}
+
+}  // namespace kalvero

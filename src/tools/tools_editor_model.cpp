@@ -1,0 +1,121 @@
+#include "tools/tools_editor_model.h"
+
+#include <system_error>
+#include <utility>
+
+#include "language/language.h"
+#include "language/language_choice.h"
+#include "tools/tools_list.h"
+
+namespace kalvero {
+
+std::string UpperText(std::string_view s) {
+    std::string out(s);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // U+00E0..U+00FE are the capitals U+00C0..U+00DE moved by 0x20, but for U+00F7 (÷).
+            const auto d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i + 1] = static_cast<char>(d - 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+PathParts SplitChosenPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {path, ""};
+    if (slash == 0) return {path.substr(1), "/"};
+    return {path.substr(slash + 1), path.substr(0, slash)};
+}
+
+void ToolsEditorModel::load(std::string_view commandLine) {
+    std::error_code ec;
+    startFolder_ = std::filesystem::current_path(ec);
+    noLngWord_ = ChooseLanguage(commandLine);
+    texts_ = &ToolsEditorTextsFor(Lng);
+    curTool_ = 0;
+    // Also after a failed reading: the list then shows what the table holds (nothing for a
+    // missing file, the twelve tools that fit for a file of thirteen), which is what Ok writes.
+    ReadToolsFile();
+    listTools();
+}
+
+void ToolsEditorModel::setField(int i, std::string text) {
+    if (i < 0 || i > 3) return;
+    fields_[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+void ToolsEditorModel::listTools() {
+    list_.clear();
+    for (int i = 1; i <= NTools; ++i) list_.push_back(ToolList[static_cast<std::size_t>(i)].Title);
+    clearTool();
+}
+
+void ToolsEditorModel::showTool(int i) {
+    const Tool& t = ToolList[static_cast<std::size_t>(i)];
+    fields_ = {t.Title, t.File, t.WorkDir, t.Params};
+}
+
+void ToolsEditorModel::clearTool() {
+    fields_ = {};
+    curTool_ = 0;
+}
+
+void ToolsEditorModel::select(int row) {
+    if (row < 0 || row >= NTools) return;
+    curTool_ = static_cast<std::int16_t>(row + 1);
+    showTool(curTool_);
+}
+
+bool ToolsEditorModel::accept(MessageSink& sink) {
+    if (curTool_ == 0) {
+        if (NTools >= kMaxTools) {
+            sink.show({texts_->listFull, texts_->caption, Icon::Exclamation, Buttons::Ok});
+            return false;
+        }
+        ++NTools;
+        curTool_ = NTools;
+    }
+    ToolList[static_cast<std::size_t>(curTool_)] = {fields_[0], fields_[1], fields_[2], fields_[3]};
+    listTools();
+    clearTool();
+    return true;
+}
+
+void ToolsEditorModel::newTool() { clearTool(); }
+
+bool ToolsEditorModel::erase(MessageSink& sink) {
+    if (curTool_ == 0 || curTool_ > NTools) return false;
+    const std::string prompt =
+        texts_->eraseStart + UpperText(ToolList[static_cast<std::size_t>(curTool_)].Title) + " ?";
+    if (sink.show({prompt, texts_->eraseTitle, Icon::None, Buttons::YesNo}) != Answer::Yes) return false;
+    --NTools;
+    for (int j = curTool_; j <= NTools; ++j) {
+        ToolList[static_cast<std::size_t>(j)] = ToolList[static_cast<std::size_t>(j + 1)];
+    }
+    listTools();
+    return true;
+}
+
+void ToolsEditorModel::browse(Desktop& desktop) {
+    std::string folder = "/";
+    const std::string path = desktop.chooseFile(0, folder, "*.exe|*.*");
+    if (!path.empty()) {
+        const PathParts parts = SplitChosenPath(path);
+        fields_[1] = parts.file;
+        fields_[2] = parts.folder;
+    }
+    std::error_code ec;
+    if (!startFolder_.empty()) std::filesystem::current_path(startFolder_, ec);
+}
+
+ToolsEditorModel::OkResult ToolsEditorModel::ok(MessageSink& sink) {
+    if (!WriteToolsFile(sink)) return {};
+    return {true, noLngWord_};
+}
+
+}  // namespace kalvero

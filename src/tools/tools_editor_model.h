@@ -1,0 +1,83 @@
+// The tools editor FTools without widgets: its list, its four fields, the tool shown (CurTool)
+// and its events. It works directly on ToolList and NTools; the window shows its state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/tools_editor_texts.h"
+#include "numeric/seam.h"
+
+namespace kalvero {
+
+// Tool names in capitals as the erase question shows them: ASCII letters and the accented
+// lower-case letters of Latin-1 (à, é, ñ, ç...) are raised; other characters stay.
+std::string UpperText(std::string_view s);
+
+// Where a chosen path is cut into the tool's File and WorkDir: at its last "/". A file in the
+// root folder keeps "/" as its folder; a path without "/" has no folder.
+struct PathParts {
+    std::string file;
+    std::string folder;
+
+    bool operator==(const PathParts&) const = default;
+};
+PathParts SplitChosenPath(const std::string& path);
+
+class ToolsEditorModel {
+public:
+    // The window's load: StartFolder, the language choice (sets Lng and NoLngWord), the texts of
+    // that language, CurTool 0, "Tools.rel" read again and listed.
+    void load(std::string_view commandLine);
+
+    const ToolsEditorTexts& texts() const { return *texts_; }
+    const std::vector<std::string>& list() const { return list_; }    // Lst
+    int selectedRow() const { return curTool_ - 1; }                    // -1: no entry selected
+    const std::array<std::string, 4>& fields() const { return fields_; }  // Ed(0)..Ed(3)
+    int curTool() const { return curTool_; }
+    bool noLngWord() const { return noLngWord_; }
+    const std::filesystem::path& startFolder() const { return startFolder_; }
+
+    // The user changed the text of Ed(i).
+    void setField(int i, std::string text);
+    // Lst click on a row (0-based): that tool is shown.
+    void select(int row);
+    // OkEd: the fields go into the shown tool, or to the end of the list for a new one. A new
+    // tool when twelve exist is refused with a message; false then, and nothing changes.
+    bool accept(MessageSink& sink);
+    // BtNou: the fields are emptied for a new tool.
+    void newTool();
+    // BtBrr: after a Yes to the erase question the shown tool leaves the list and the ones after
+    // it move up. True when a tool was deleted.
+    bool erase(MessageSink& sink);
+    // BtCerc: a program chosen in the file chooser fills File and WorkDir; the current folder
+    // goes back to StartFolder in every case.
+    void browse(Desktop& desktop);
+
+    // BtOk: "Tools.rel" is written; when that fails (a message has been shown) the window stays
+    // open. refillMenu: the owner's Tools menu is to be filled again (the load found no
+    // language word).
+    struct OkResult {
+        bool close = false;
+        bool refillMenu = false;
+    };
+    OkResult ok(MessageSink& sink);
+
+private:
+    void listTools();  // LlistaTools
+    void showTool(int i);
+    void clearTool();
+
+    const ToolsEditorTexts* texts_ = &ToolsEditorTextsFor(0);
+    std::vector<std::string> list_;
+    std::array<std::string, 4> fields_;
+    std::int16_t curTool_ = 0;
+    bool noLngWord_ = false;
+    std::filesystem::path startFolder_;
+};
+
+}  // namespace kalvero

@@ -1,0 +1,96 @@
+#include "tools/tools_list.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "language/item_reader.h"
+#include "language/language.h"
+#include "language/tools_editor_texts.h"
+
+namespace kalvero {
+
+namespace {
+
+std::string OneLine(const std::string& field) {
+    std::string out = field;
+    for (char& c : out) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ReadToolsFile() {
+    NTools = 0;
+    std::string text;
+    if (!ReadWholeFile(kToolsFileName, text)) return false;
+    ItemReader reader(std::move(text));
+    Tool& scratch = ToolList[0];
+    while (!reader.AtEnd()) {
+        scratch.Title = reader.Next();
+        if (scratch.Title.empty()) break;
+        // A field that the file no longer holds keeps the scratch record's value, that is the
+        // value of the record read before.
+        if (!reader.AtEnd()) scratch.File = reader.Next();
+        if (!reader.AtEnd()) scratch.WorkDir = reader.Next();
+        if (!reader.AtEnd()) scratch.Params = reader.Next();
+        if (NTools == kMaxTools) return false;  // a thirteenth record does not fit
+        ++NTools;
+        ToolList[static_cast<std::size_t>(NTools)] = scratch;
+    }
+    return true;
+}
+
+std::string ToolsFileText() {
+    std::string text;
+    for (int i = 1; i <= NTools && i <= kMaxTools; ++i) {
+        const Tool& t = ToolList[static_cast<std::size_t>(i)];
+        for (const std::string* field : {&t.Title, &t.File, &t.WorkDir, &t.Params}) {
+            text += OneLine(*field);
+            text += "\r\n";
+        }
+    }
+    text += "\r\n";
+    return text;
+}
+
+bool WriteToolsFile(MessageSink& sink) {
+    namespace fs = std::filesystem;
+    const fs::path target = kToolsFileName;
+    const fs::path temporary = std::string(kToolsFileName) + ".new";
+    const std::string text = ToolsFileText();
+    std::error_code ec;
+    bool ok = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.flush();
+            ok = static_cast<bool>(out);
+        }
+    }
+    if (ok) {
+        fs::rename(temporary, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temporary, ec);
+        const ToolsEditorTexts& texts = ToolsEditorTextsFor(Lng);
+        sink.show({texts.notSaved, texts.caption, Icon::Exclamation, Buttons::Ok});
+    }
+    return ok;
+}
+
+std::optional<ToolsMenu> FillToolsMenu() {
+    if (!ReadToolsFile()) return std::nullopt;
+    ToolsMenu menu;
+    for (int i = 1; i <= NTools; ++i) {
+        menu[static_cast<std::size_t>(i - 1)] = {ToolList[static_cast<std::size_t>(i)].Title, true};
+    }
+    return menu;
+}
+
+}  // namespace kalvero

@@ -1,0 +1,309 @@
+// The tools editor without widgets: load, list, accept, new, delete, browse, Ok.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "numeric/recording_desktop.h"
+#include "tools/tools_editor_model.h"
+#include "tools_fixture.h"
+
+namespace kalvero {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ToolsTest;
+
+class ToolsEditorModelTest : public ToolsTest {
+protected:
+    // A saved list, then the editor loaded on it with an English command line.
+    void LoadWith(const std::vector<Tool>& saved, std::string_view commandLine = "engl") {
+        SetTools(saved);
+        RecordingDesktop writer;
+        ASSERT_TRUE(WriteToolsFile(writer));
+        SetTools({});
+        model.load(commandLine);
+    }
+    void Type(const std::array<std::string, 4>& texts) {
+        for (int i = 0; i < 4; ++i) model.setField(i, texts[static_cast<std::size_t>(i)]);
+    }
+
+    ToolsEditorModel model;
+    RecordingDesktop desktop;
+};
+
+TEST_F(ToolsEditorModelTest, opening_without_a_tools_file_shows_an_empty_list_and_fields) {
+    model.load("");
+    EXPECT_TRUE(model.list().empty());
+    EXPECT_EQ(model.fields(), (std::array<std::string, 4>{}));
+    EXPECT_EQ(model.curTool(), 0);
+    EXPECT_EQ(model.selectedRow(), -1);
+    EXPECT_EQ(model.startFolder(), fs::current_path());
+}
+
+TEST_F(ToolsEditorModelTest, accepting_with_an_empty_list_appends_tool_one_and_selecting_shows_it) {
+    model.load("");
+    Type({"Editor", "gedit", "/usr/bin", "notes.txt"});
+    ASSERT_TRUE(model.accept(desktop));
+    EXPECT_EQ(NTools, 1);
+    EXPECT_EQ(ToolList[1], (Tool{"Editor", "gedit", "/usr/bin", "notes.txt"}));
+    EXPECT_EQ(model.list(), std::vector<std::string>{"Editor"});
+    EXPECT_EQ(model.fields(), (std::array<std::string, 4>{}));
+    EXPECT_EQ(model.curTool(), 0);
+
+    model.select(0);
+    EXPECT_EQ(model.curTool(), 1);
+    EXPECT_EQ(model.selectedRow(), 0);
+    EXPECT_EQ(model.fields(), (std::array<std::string, 4>{"Editor", "gedit", "/usr/bin", "notes.txt"}));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(ToolsEditorModelTest, accepting_a_selected_tool_changes_it_in_place_at_once) {
+    LoadWith(Numbered(3));
+    model.select(1);
+    model.setField(0, "Renamed");
+    ASSERT_TRUE(model.accept(desktop));
+    EXPECT_EQ(NTools, 3);
+    EXPECT_EQ(ToolList[2].Title, "Renamed");
+    EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "Renamed", "T3"}));
+    EXPECT_EQ(model.curTool(), 0);
+}
+
+TEST_F(ToolsEditorModelTest, new_clears_the_fields_so_accept_appends) {
+    LoadWith(Numbered(2));
+    model.select(0);
+    model.newTool();
+    EXPECT_EQ(model.curTool(), 0);
+    EXPECT_EQ(model.fields(), (std::array<std::string, 4>{}));
+    Type({"Third", "c.exe", "", ""});
+    ASSERT_TRUE(model.accept(desktop));
+    EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "T2", "Third"}));
+}
+
+TEST_F(ToolsEditorModelTest, a_thirteenth_tool_is_refused_with_a_message_and_nothing_changes) {
+    LoadWith(Numbered(12));
+    Type({"Extra", "x.exe", "", ""});
+    EXPECT_FALSE(model.accept(desktop));
+    EXPECT_EQ(NTools, 12);
+    EXPECT_EQ(Tools(), Numbered(12));
+    EXPECT_EQ(model.fields()[0], "Extra");
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].prompt, ToolsEditorTextsFor(0).listFull);
+    EXPECT_EQ(desktop.messages[0].title, "Tools edition");
+
+    // Changing one of the twelve is still allowed.
+    model.select(11);
+    model.setField(0, "Last");
+    EXPECT_TRUE(model.accept(desktop));
+    EXPECT_EQ(ToolList[12].Title, "Last");
+}
+
+TEST_F(ToolsEditorModelTest, deleting_tool_two_of_three_moves_tool_three_up) {
+    LoadWith(Numbered(3));
+    model.select(1);
+    desktop.answers = {Answer::Yes};
+    EXPECT_TRUE(model.erase(desktop));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0], (Message{"Erase T2 ?", "Confirm erasing", Icon::None, Buttons::YesNo}));
+    EXPECT_EQ(NTools, 2);
+    EXPECT_EQ(Tools(), (std::vector<Tool>{Numbered(3)[0], Numbered(3)[2]}));
+    EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "T3"}));
+    EXPECT_EQ(model.curTool(), 0);
+}
+
+TEST_F(ToolsEditorModelTest, answering_no_to_the_erase_question_changes_nothing) {
+    LoadWith(Numbered(3));
+    model.select(1);
+    desktop.answers = {Answer::No};
+    EXPECT_FALSE(model.erase(desktop));
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(Tools(), Numbered(3));
+    EXPECT_EQ(model.curTool(), 2);
+    EXPECT_EQ(model.fields()[0], "T2");
+}
+
+TEST_F(ToolsEditorModelTest, delete_without_a_shown_tool_asks_nothing) {
+    LoadWith(Numbered(2));
+    EXPECT_FALSE(model.erase(desktop));
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(NTools, 2);
+}
+
+TEST_F(ToolsEditorModelTest, the_erase_question_follows_the_language_and_shows_the_title_in_capitals) {
+    struct Row {
+        const char* commandLine;
+        const char* title;
+        const char* prompt;
+        const char* boxTitle;
+    };
+    const std::vector<Row> rows = {
+        {"engl", "Notepad", "Erase NOTEPAD ?", "Confirm erasing"},
+        {"cat", "Càlcul ràpid", "Eliminar CÀLCUL RÀPID ?", "Confirmar eliminació"},
+        {"esp", "Año contable", "¿Eliminar AÑO CONTABLE ?", "Confirmar eliminación"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.commandLine);
+        LoadWith({{row.title, "x.exe", "", ""}}, row.commandLine);
+        model.select(0);
+        RecordingDesktop box;
+        model.erase(box);
+        ASSERT_EQ(box.messages.size(), 1u);
+        EXPECT_EQ(box.messages[0].prompt, row.prompt);
+        EXPECT_EQ(box.messages[0].title, row.boxTitle);
+    }
+}
+
+TEST_F(ToolsEditorModelTest, browsing_fills_file_and_work_directory_from_the_chosen_path) {
+    struct Row {
+        const char* chosen;
+        const char* file;
+        const char* folder;
+    };
+    const std::vector<Row> rows = {
+        {"/Tools/calc.exe", "calc.exe", "/Tools"},
+        {"/home/t/My Tools/calc", "calc", "/home/t/My Tools"},
+        {"/calc", "calc", "/"},
+        {"calc", "calc", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        model.load("");
+        Type({"Keep", "old", "old", "keep"});
+        RecordingDesktop chooser;
+        chooser.files = {row.chosen};
+        model.browse(chooser);
+        ASSERT_EQ(chooser.fileRequests.size(), 1u);
+        EXPECT_EQ(chooser.fileRequests[0].mode, 0);
+        EXPECT_EQ(chooser.fileRequests[0].folder, "/");
+        EXPECT_EQ(chooser.fileRequests[0].filter, "*.exe|*.*");
+        EXPECT_EQ(model.fields(), (std::array<std::string, 4>{"Keep", row.file, row.folder, "keep"}));
+    }
+}
+
+TEST_F(ToolsEditorModelTest, cancelling_the_browse_leaves_the_fields) {
+    model.load("");
+    Type({"A", "a.exe", "/w", "-p"});
+    RecordingDesktop chooser;
+    model.browse(chooser);
+    EXPECT_EQ(model.fields(), (std::array<std::string, 4>{"A", "a.exe", "/w", "-p"}));
+}
+
+// A file chooser that moves the current folder, as a folder-browsing dialog may.
+class WanderingChooser : public RecordingDesktop {
+public:
+    std::string chooseFile(int mode, std::string& folder, const std::string& filter) override {
+        fs::current_path(fs::temp_directory_path());
+        return RecordingDesktop::chooseFile(mode, folder, filter);
+    }
+};
+
+TEST_F(ToolsEditorModelTest, browsing_puts_the_current_folder_back_to_the_start_folder) {
+    model.load("");
+    const fs::path start = fs::current_path();
+    for (const char* chosen : {"/usr/bin/bc", ""}) {
+        SCOPED_TRACE(chosen);
+        WanderingChooser chooser;
+        if (*chosen) chooser.files = {chosen};
+        model.browse(chooser);
+        EXPECT_EQ(fs::current_path(), start);
+    }
+}
+
+TEST_F(ToolsEditorModelTest, ok_writes_the_file_and_refills_the_menu_only_without_a_language_word) {
+    struct Row {
+        const char* name;
+        const char* commandLine;
+        const char* lngFile;
+        bool refill;
+    };
+    const std::vector<Row> rows = {
+        {"word_on_the_command_line", "cat", nullptr, false},
+        {"word_in_lng_txt", "", "esp\r\n", false},
+        {"no_word_anywhere", "", nullptr, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove("Lng.txt");
+        fs::remove("Tools.rel");
+        if (row.lngFile) folder.write("Lng.txt", row.lngFile);
+        model.load(row.commandLine);
+        Type({"Editor", "gedit", "", ""});
+        ASSERT_TRUE(model.accept(desktop));
+        const ToolsEditorModel::OkResult result = model.ok(desktop);
+        EXPECT_TRUE(result.close);
+        EXPECT_EQ(result.refillMenu, row.refill);
+        EXPECT_EQ(folder.read("Tools.rel"), "Editor\r\ngedit\r\n\r\n\r\n\r\n");
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(ToolsEditorModelTest, ok_that_cannot_write_keeps_the_window_open_after_one_message) {
+    model.load("");
+    fs::create_directory("Tools.rel.new");
+    const ToolsEditorModel::OkResult result = model.ok(desktop);
+    EXPECT_FALSE(result.close);
+    EXPECT_FALSE(result.refillMenu);
+    EXPECT_EQ(desktop.messages.size(), 1u);
+}
+
+TEST_F(ToolsEditorModelTest, a_tool_accepted_with_an_empty_title_is_saved_but_ends_the_list_when_read) {
+    LoadWith({{"A", "a.exe", "", ""}});
+    Type({"", "b.exe", "", ""});
+    ASSERT_TRUE(model.accept(desktop));
+    Type({"C", "c.exe", "", ""});
+    ASSERT_TRUE(model.accept(desktop));
+    EXPECT_EQ(model.list(), (std::vector<std::string>{"A", "", "C"}));
+    ASSERT_TRUE(model.ok(desktop).close);
+    EXPECT_EQ(folder.read("Tools.rel"), "A\r\na.exe\r\n\r\n\r\n\r\nb.exe\r\n\r\n\r\nC\r\nc.exe\r\n\r\n\r\n\r\n");
+
+    model.load("engl");
+    EXPECT_EQ(model.list(), std::vector<std::string>{"A"});
+}
+
+TEST_F(ToolsEditorModelTest, loading_again_returns_to_the_saved_list) {
+    LoadWith(Numbered(2));
+    model.select(0);
+    desktop.answers = {Answer::Yes};
+    ASSERT_TRUE(model.erase(desktop));
+    EXPECT_EQ(NTools, 1);
+    model.load("engl");
+    EXPECT_EQ(Tools(), Numbered(2));
+    EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "T2"}));
+}
+
+TEST_F(ToolsEditorModelTest, a_file_of_thirteen_records_lists_the_twelve_that_fit) {
+    std::string file;
+    for (const Tool& t : Numbered(13)) file += t.Title + "\r\n" + t.File + "\r\n" + t.WorkDir + "\r\n" + t.Params + "\r\n";
+    folder.write("Tools.rel", file + "\r\n");
+    model.load("engl");
+    EXPECT_EQ(model.list().size(), 12u);
+    EXPECT_EQ(model.list().back(), "T12");
+}
+
+TEST_F(ToolsEditorModelTest, loading_takes_the_texts_of_the_chosen_language) {
+    folder.write("Lng.txt", "cat\r\n");
+    model.load("");
+    EXPECT_EQ(Lng, 1);
+    EXPECT_FALSE(model.noLngWord());
+    EXPECT_EQ(model.texts().caption, "Edició eines");
+    model.load("esp");
+    EXPECT_EQ(model.texts().caption, "Edición utilidades");
+}
+
+TEST(UpperText, raises_ascii_and_latin_letters_only) {
+    struct Row {
+        const char* text;
+        const char* upper;
+    };
+    for (const Row& row : std::vector<Row>{{"notepad", "NOTEPAD"},
+                                           {"Càlcul ràpid", "CÀLCUL RÀPID"},
+                                           {"año, Ñandú", "AÑO, ÑANDÚ"},
+                                           {"façana l·l", "FAÇANA L·L"},
+                                           {"3 ÷ 4", "3 ÷ 4"},
+                                           {"", ""}}) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(UpperText(row.text), row.upper);
+    }
+}
+
+}  // namespace
+}  // namespace kalvero

@@ -1,0 +1,190 @@
+// "Tools.rel": writing, reading back with the item rule's quirks, the thirteenth record, a failed
+// write, and the menu filled from the file.
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "numeric/recording_desktop.h"
+#include "tools_fixture.h"
+
+namespace kalvero {
+namespace {
+
+using testing::ToolsTest;
+
+TEST_F(ToolsTest, one_tool_is_written_as_four_lines_and_a_final_empty_line) {
+    SetTools({{"Notepad", "notepad.exe", "", ""}});
+    RecordingDesktop desktop;
+    ASSERT_TRUE(WriteToolsFile(desktop));
+    EXPECT_EQ(folder.read("Tools.rel"), "Notepad\r\nnotepad.exe\r\n\r\n\r\n\r\n");
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists("Tools.rel.new"));
+}
+
+TEST_F(ToolsTest, three_tools_round_trip_in_order_and_the_menu_shows_exactly_three) {
+    const std::vector<Tool> three = {
+        {"Editor", "gedit", "/usr/bin", "notes.txt"},
+        {"Calculator", "calc.exe", "", ""},
+        {"Report", "report.pdf", "/home/t/Docs", ""},
+    };
+    SetTools(three);
+    RecordingDesktop desktop;
+    ASSERT_TRUE(WriteToolsFile(desktop));
+
+    SetTools({});
+    ASSERT_TRUE(ReadToolsFile());
+    EXPECT_EQ(Tools(), three);
+
+    const std::optional<ToolsMenu> menu = FillToolsMenu();
+    ASSERT_TRUE(menu.has_value());
+    for (int i = 0; i < kMaxTools; ++i) {
+        SCOPED_TRACE(i);
+        const bool shown = i < 3;
+        EXPECT_EQ((*menu)[static_cast<std::size_t>(i)].visible, shown);
+        const std::string caption = shown ? three[static_cast<std::size_t>(i)].Title : "";
+        EXPECT_EQ((*menu)[static_cast<std::size_t>(i)].caption, caption);
+    }
+}
+
+struct ReadRow {
+    const char* name;
+    std::string file;
+    std::vector<Tool> tools;
+};
+
+TEST_F(ToolsTest, reading_follows_the_item_rule_with_its_quirks) {
+    const std::vector<ReadRow> rows = {
+        {"comma_in_a_title_shifts_every_later_field",
+         "Smith, Jones\r\nnotepad.exe\r\n\r\n\r\n\r\n",
+         {{"Smith", "Jones", "notepad.exe", ""}}},
+        {"quoted_parameters_lose_their_quotes",
+         "Ed\r\ned.exe\r\n\r\n\"my file.txt\"\r\n\r\n",
+         {{"Ed", "ed.exe", "", "my file.txt"}}},
+        {"blanks_around_fields_are_lost",
+         "  Ed  \r\n ed.exe\r\n\t/w \r\n -x \r\n\r\n",
+         {{"Ed", "ed.exe", "/w", "-x"}}},
+        {"file_ending_after_a_title_keeps_the_fields_read_before",
+         "A\r\na.exe\r\n/w\r\n-p\r\nB\r\n",
+         {{"A", "a.exe", "/w", "-p"}, {"B", "a.exe", "/w", "-p"}}},
+        {"file_ending_after_a_file_field_keeps_the_rest",
+         "A\r\na.exe\r\n/w\r\n-p\r\nB\r\nb.exe",
+         {{"A", "a.exe", "/w", "-p"}, {"B", "b.exe", "/w", "-p"}}},
+        {"empty_title_ends_the_list",
+         "A\r\na\r\n\r\n\r\n\r\nB\r\nb\r\n\r\n\r\n\r\n",
+         {{"A", "a", "", ""}}},
+        {"missing_final_empty_line_reads_to_the_end",
+         "A\r\na\r\nw\r\np\r\n",
+         {{"A", "a", "w", "p"}}},
+        {"lf_line_ends_are_accepted",
+         "A\na\nw\np\n\n",
+         {{"A", "a", "w", "p"}}},
+        {"empty_file_has_no_tool", "", {}},
+    };
+    for (const ReadRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.write("Tools.rel", row.file);
+        SetTools({});
+        ToolList[0] = Tool{};
+        EXPECT_TRUE(ReadToolsFile());
+        EXPECT_EQ(Tools(), row.tools);
+    }
+}
+
+TEST_F(ToolsTest, twelve_records_are_read) {
+    SetTools(Numbered(12));
+    RecordingDesktop desktop;
+    ASSERT_TRUE(WriteToolsFile(desktop));
+    SetTools({});
+    EXPECT_TRUE(ReadToolsFile());
+    EXPECT_EQ(Tools(), Numbered(12));
+}
+
+TEST_F(ToolsTest, a_thirteenth_record_fails_the_reading_and_keeps_the_twelve_that_fit) {
+    std::string file;
+    for (const Tool& t : Numbered(13)) file += t.Title + "\r\n" + t.File + "\r\n" + t.WorkDir + "\r\n" + t.Params + "\r\n";
+    file += "\r\n";
+    folder.write("Tools.rel", file);
+
+    EXPECT_FALSE(ReadToolsFile());
+    EXPECT_EQ(NTools, 12);
+    EXPECT_EQ(Tools(), Numbered(12));
+    EXPECT_FALSE(FillToolsMenu().has_value());
+}
+
+TEST_F(ToolsTest, a_missing_file_gives_no_tool_no_message_and_no_menu_change) {
+    SetTools(Numbered(2));
+    EXPECT_FALSE(ReadToolsFile());
+    EXPECT_EQ(NTools, 0);
+    EXPECT_FALSE(FillToolsMenu().has_value());
+}
+
+TEST_F(ToolsTest, a_line_break_inside_a_field_is_written_as_a_blank) {
+    SetTools({{"Two\r\nlines", "a.exe", "", "x\ny"}, {"Next", "b.exe", "", ""}});
+    RecordingDesktop desktop;
+    ASSERT_TRUE(WriteToolsFile(desktop));
+    SetTools({});
+    ASSERT_TRUE(ReadToolsFile());
+    EXPECT_EQ(Tools(), (std::vector<Tool>{{"Two  lines", "a.exe", "", "x y"}, {"Next", "b.exe", "", ""}}));
+}
+
+TEST_F(ToolsTest, an_empty_list_is_written_as_one_empty_line) {
+    SetTools({});
+    RecordingDesktop desktop;
+    ASSERT_TRUE(WriteToolsFile(desktop));
+    EXPECT_EQ(folder.read("Tools.rel"), "\r\n");
+}
+
+TEST_F(ToolsTest, a_failed_write_keeps_the_old_file_and_reports_once) {
+    struct Row {
+        const char* name;
+        void (*block)();
+        const char* oldFile;
+    };
+    const std::vector<Row> rows = {
+        // The temporary file cannot be created.
+        {"temporary_file_cannot_be_created", [] { std::filesystem::create_directory("Tools.rel.new"); },
+         "Old\r\nold.exe\r\n\r\n\r\n\r\n"},
+        // The rename over the old list fails.
+        {"old_list_cannot_be_replaced",
+         [] {
+             std::filesystem::create_directory("Tools.rel");
+             std::ofstream("Tools.rel/keep") << "x";
+         },
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all("Tools.rel");
+        std::filesystem::remove_all("Tools.rel.new");
+        if (row.oldFile) folder.write("Tools.rel", row.oldFile);
+        row.block();
+        SetTools({{"New", "new.exe", "", ""}});
+        RecordingDesktop desktop;
+        Lng = 0;
+        EXPECT_FALSE(WriteToolsFile(desktop));
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].title, "Tools edition");
+        EXPECT_NE(desktop.messages[0].prompt.find("Tools.rel"), std::string::npos);
+        if (row.oldFile) {
+            EXPECT_EQ(folder.read("Tools.rel"), row.oldFile);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory("Tools.rel"));
+            EXPECT_FALSE(std::filesystem::exists("Tools.rel.new"));
+        }
+    }
+}
+
+TEST_F(ToolsTest, the_write_failure_message_follows_the_language) {
+    std::filesystem::create_directory("Tools.rel.new");
+    SetTools({});
+    RecordingDesktop desktop;
+    Lng = 1;
+    EXPECT_FALSE(WriteToolsFile(desktop));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].title, "Edició eines");
+}
+
+}  // namespace
+}  // namespace kalvero
