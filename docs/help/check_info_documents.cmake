@@ -1,0 +1,26 @@
+# Test: the Info documents lie beside the program, the help is a PDF of several pages and the
+# contact page names the project. Run with -DPDF=... -DHTM=...
+foreach(doc ${PDF} ${HTM})
+  if(NOT EXISTS ${doc})
+    message(FATAL_ERROR "missing: ${doc}")
+  endif()
+endforeach()
+
+file(READ ${PDF} head LIMIT 5 HEX)
+if(NOT head STREQUAL "255044462d")  # "%PDF-"
+  message(FATAL_ERROR "not a PDF file: ${PDF}")
+endif()
+file(STRINGS ${PDF} pages REGEX "/Type */Page([^s]|$)")
+list(LENGTH pages count)
+if(count LESS 4)
+  message(FATAL_ERROR "the help has ${count} pages, at least 4 expected")
+endif()
+
+file(READ ${HTM} page)
+if(NOT page MATCHES "Kalvero")
+  message(FATAL_ERROR "the contact page does not name Kalvero")
+endif()
+if(page MATCHES "[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]+")
+  message(FATAL_ERROR "the contact page holds an e-mail address")
+endif()
+message(STATUS "help: ${count} pages; contact page present")

@@ -1,0 +1,62 @@
+// FPrbls, the exercise viewer: one exercise (statement and answer) in two editable boxes and a
+// save button BtG that appends the boxes' texts to an exercise file. Modeless; one window,
+// created on first use and reused by every Save button of the main window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "cases/exercise.h"
+#include "exercises/exercise_files.h"
+#include "exercises/viewer_layout.h"
+#include "numeric/seam.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace kalvero::ui {
+
+class FPrbls : public QWidget {
+    Q_OBJECT
+public:
+    // currentFolder tells where "Prbls" lies when saving; empty: the process's current folder.
+    // The load handling runs here: the captions of Lng, the size at load.
+    explicit FPrbls(Desktop& desktop, QWidget* owner = nullptr, std::function<std::string()> currentFolder = {});
+
+    // ShowExercise: the caption, the statement and the answer, then shown modelessly.
+    void showExercise(const std::string& title, const Exercise& exercise);
+    // The boxes' texts as they stand now, with CR LF line breaks.
+    Exercise editedExercise() const;
+    // BtG click: the edited texts through SaveExercise (chooser, append, confirmation).
+    exercises::SaveResult save();
+
+    const exercises::ViewerLayout& layout() const { return layout_; }
+    // Pixels per twip: 1/15 at 96 dpi, more when the font is larger than the design's.
+    double pixelsPerTwip() const { return pixelsPerTwip_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+
+    Desktop& desktop_;
+    std::function<std::string()> currentFolder_;
+    double pixelsPerTwip_ = 1.0 / 15;
+    exercises::ViewerLayout layout_;
+    QLabel* etEn_ = nullptr;
+    QLabel* etResp_ = nullptr;
+    QPlainTextEdit* idEn_ = nullptr;
+    QPlainTextEdit* idResp_ = nullptr;
+    QToolButton* btG_ = nullptr;
+};
+
+// ShowExercise for the main window: creates the viewer when there is none (the first time, or
+// after the user closed it) and shows the exercise in it.
+FPrbls* ShowExercise(QPointer<FPrbls>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
+                     const Exercise& exercise);
+
+}  // namespace kalvero::ui

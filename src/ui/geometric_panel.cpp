@@ -1,0 +1,173 @@
+#include "geometric_panel.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "panel_parts.h"
+
+namespace kalvero::ui {
+
+namespace {
+
+QString Spoken(const char* quantity, int c) { return QString::fromUtf8(quantity) + QStringLiteral(", ") + CaseName(c); }
+
+// EtS "S  =" with the infinity sign EtInf written small in the gap between the S and the "=",
+// as the subscript of the S. The gap is widened with word spacing so the sign fits.
+QLabel* SumLabel(QWidget* parent) {
+    auto* ets = new QLabel(QStringLiteral("S  ="), parent);
+    ets->setTextFormat(Qt::PlainText);
+    Name(ets, QStringLiteral("EtS"));
+    auto* inf = new QLabel(QString(QChar(0x221E)), ets);
+    inf->setTextFormat(Qt::PlainText);
+    Name(inf, QStringLiteral("EtInf"));
+    QFont small = inf->font();
+    small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
+    inf->setFont(small);
+
+    const QFontMetrics big(ets->font());
+    const QFontMetrics little(small);
+    const int need = little.horizontalAdvance(inf->text()) + 2;
+    const int blanks = big.horizontalAdvance(QStringLiteral("  "));
+    if (need > blanks) {
+        QFont spaced = ets->font();
+        spaced.setWordSpacing((need - blanks + 1) / 2.0);
+        ets->setFont(spaced);
+    }
+    ets->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QFontMetrics shown(ets->font());
+    const int top = shown.ascent() + shown.ascent() / 3 - little.ascent();
+    inf->move(shown.horizontalAdvance(QStringLiteral("S")) + 1, top);
+    inf->adjustSize();
+    // A fixed size, so the row centres it like the other labels.
+    ets->setFixedSize(shown.horizontalAdvance(ets->text()) + 1, std::max(shown.height(), top + little.height()));
+    return ets;
+}
+
+}  // namespace
+
+QGroupBox* GeometricPanel(QWidget* parent) {
+    QGroupBox* frame = Frame(parent, QStringLiteral("PGeom"), QStringLiteral("       Geometric                             "));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+
+    // Case 2: a with its subscript field, r, n, an, Sn.
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(4);
+    auto* k = new Field(frame, 2);
+    Name(k, QStringLiteral("Id1g"), Spoken("subscript k", 2));
+    QFont small = k->font();
+    small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
+    k->setFont(small);
+    k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QLabel* a = Caption(frame, QStringLiteral("a"));
+    a->setBuddy(k);
+    fields->addWidget(a);
+    fields->addWidget(k, 0, Qt::AlignBottom);  // written as the subscript of the a
+    fields->addWidget(Caption(frame, QStringLiteral("=")));
+    // Wide enough for a result written with eight decimals; n is a whole number.
+    auto* idg0 = new Field(frame, 9);
+    Name(idg0, Indexed(QStringLiteral("Idg"), 0), Spoken("a k", 2));
+    fields->addWidget(idg0);
+    fields->addSpacing(6);
+    const char* captions[] = {"r =", "n =", "a<sub>n</sub>=", "S<sub>n</sub> ="};
+    const char* spoken[] = {"r", "n", "a n", "S n"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* field = new Field(frame, i == 2 ? 4 : 9);
+        Name(field, Indexed(QStringLiteral("Idg"), i), Spoken(spoken[i - 1], 2));
+        Before(frame, fields, QString::fromUtf8(captions[i - 1]), field);
+        if (i < 4) fields->addSpacing(6);
+    }
+    grid->addLayout(fields, 0, 0);
+
+    auto* formulas = new QHBoxLayout;
+    formulas->setSpacing(4);
+    formulas->addWidget(Formula(frame, QStringLiteral("a<sub>n</sub> =a<sub>1</sub>·r^{n-1}")));
+    formulas->addSpacing(20);
+    formulas->addWidget(Caption(frame, QStringLiteral("S<sub>n</sub> =")));
+    formulas->addWidget(Fraction(frame, QStringLiteral("a<sub>n</sub>·r - a<sub>1</sub>"), QStringLiteral("r-1")));
+    formulas->addSpacing(20);
+    formulas->addWidget(Caption(frame, QStringLiteral("decr:")));
+    formulas->addWidget(Caption(frame, QStringLiteral("S  =")));
+    formulas->addWidget(Fraction(frame, QStringLiteral("a<sub>1</sub>"), QStringLiteral("1 - r")));
+    formulas->addStretch(1);
+    grid->addLayout(formulas, 1, 0);
+
+    // The sum row: hidden S field, disabled labels and button until ShowSumRow(true).
+    auto* sumRow = new QHBoxLayout;
+    sumRow->setSpacing(4);
+    auto* decr = Caption(frame, QStringLiteral("decreasant:"));
+    Name(decr, QStringLiteral("Etdecr"));
+    sumRow->addWidget(decr);
+    QLabel* ets = SumLabel(frame);
+    sumRow->addWidget(ets);
+    auto* idg5 = new Field(frame, 9);
+    Name(idg5, Indexed(QStringLiteral("Idg"), 5), Spoken("S", 2));
+    ets->setBuddy(idg5);
+    QSizePolicy keep = idg5->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    idg5->setSizePolicy(keep);
+    idg5->hide();
+    sumRow->addWidget(idg5);
+    auto* oks = new QPushButton(QStringLiteral("Ok"), frame);
+    Name(oks, QStringLiteral("OkS"), Spoken("Ok with the sum S", 2));
+    oks->setAutoDefault(false);
+    sumRow->addWidget(oks);
+    sumRow->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(decr), static_cast<QWidget*>(ets), static_cast<QWidget*>(oks)})
+        w->setEnabled(false);
+    grid->addLayout(sumRow, 2, 0);
+
+    auto* terms = new Field(frame, 30, true);
+    Name(terms, QStringLiteral("IdPG"), Spoken("terms", 2));
+    keep = terms->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);  // the frame keeps its place for a double click
+    terms->setSizePolicy(keep);
+    terms->hide();
+    grid->addWidget(terms, 3, 0, 1, 2);
+    grid->addLayout(CaseButtons(frame, 2), 0, 1, 3, 1, Qt::AlignTop);
+
+    auto* rule = new QFrame(frame);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, 4, 0, 1, 2);
+
+    // Case 3: Interpolate k terms between a and b.
+    auto* ask = new QHBoxLayout;
+    ask->setSpacing(4);
+    auto* idk = new Field(frame, 3);
+    Name(idk, QStringLiteral("IdKg"), Spoken("k", 3));
+    Before(frame, ask, QStringLiteral("Interpolate"), idk);
+    ask->addWidget(Caption(frame, QStringLiteral("terms")));
+    ask->addSpacing(6);
+    auto* ida = new Field(frame, 6);
+    Name(ida, QStringLiteral("IdAg"), Spoken("a", 3));
+    Before(frame, ask, QStringLiteral("between"), ida);
+    auto* idb = new Field(frame, 6);
+    Name(idb, QStringLiteral("IdBg"), Spoken("b", 3));
+    Before(frame, ask, QStringLiteral("and"), idb);
+    ask->addStretch(1);
+    grid->addLayout(ask, 5, 0);
+
+    auto* answer = new QHBoxLayout;
+    answer->setSpacing(4);
+    answer->addWidget(Formula(frame, QStringLiteral("r=e^{Ln(b:a):(k+1)}")));
+    auto* idr = new Field(frame, 6, true);
+    Name(idr, QStringLiteral("IdR"), Spoken("r", 3));
+    Before(frame, answer, QStringLiteral("="), idr);
+    answer->addSpacing(8);
+    auto* idtg = new Field(frame, 18, true);
+    Name(idtg, QStringLiteral("IdTG"), Spoken("terms", 3));
+    Before(frame, answer, QStringLiteral("t e r m s"), idtg);
+    answer->setStretchFactor(idtg, 1);
+    grid->addLayout(answer, 6, 0);
+    grid->addLayout(CaseButtons(frame, 3), 5, 1, 2, 1, Qt::AlignTop);
+
+    grid->setColumnStretch(0, 1);
+    return frame;
+}
+
+}  // namespace kalvero::ui

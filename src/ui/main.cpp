@@ -1,0 +1,30 @@
+// Kalvero: the teaching calculator's program. The command line (a language word) is kept for
+// the tools editor; the main window runs until it is closed or Exit is chosen.
+#include <QApplication>
+#include <QStringList>
+
+#include "language/language.h"
+#include "main_window.h"
+#include "program_services.h"
+#include "ui_resources.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalvero"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(KALVERO_VERSION_MAJOR)
+                                            .arg(KALVERO_VERSION_MINOR)
+                                            .arg(KALVERO_VERSION_PATCH));
+    QApplication::setDesktopFileName(QStringLiteral("kalvero"));
+    QApplication::setWindowIcon(kalvero::ui::ProgramIcon());
+
+    // CommandLine: the arguments after the program name, joined by single blanks.
+    QStringList arguments = QApplication::arguments();
+    if (!arguments.isEmpty()) arguments.removeFirst();
+    kalvero::CommandLine = arguments.join(QLatin1Char(' ')).toStdString();
+
+    kalvero::ui::FTesmo window(kalvero::ui::ProgramOptions());
+    kalvero::ui::PlugFileChooser(window);
+    window.show();
+    return QApplication::exec();
+}

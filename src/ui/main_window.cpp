@@ -1,0 +1,249 @@
+// FTesmo: layout, menus, start and close sequences, the hooks for other parts. The event
+// handlers are in window_events.cpp.
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "about_box.h"
+#include "annuity_panel.h"
+#include "arithmetic_panel.h"
+#include "cases/text_files.h"
+#include "geometric_panel.h"
+#include "interest_panel.h"
+#include "language/language.h"
+#include "numeric/formula.h"
+#include "panel_parts.h"
+#include "qt_desktop.h"
+#include "ui_resources.h"
+
+namespace kalvero::ui {
+
+namespace {
+
+constexpr const char* kSymbolFile = "NSmb.txt";
+constexpr int kToolItems = 12;
+
+}  // namespace
+
+FTesmo::FTesmo(FTesmoOptions options, QWidget* parent)
+    : QMainWindow(parent),
+      hooks_(std::move(options.hooks)),
+      random_(std::move(options.random)),
+      quit_(std::move(options.quit)),
+      desktop_(std::make_unique<QtDesktop>(this)) {
+    LoadResources();
+    setObjectName(QStringLiteral("FTesmo"));
+    setWindowTitle(QStringLiteral("Progressions - Interest  "));
+    setWindowIcon(ProgramIcon());
+
+    chooser_ = [this](const std::string& caption, const std::string& options) {
+        return desktop_->choose(caption, options);
+    };
+    // A message box never shows a half-updated panel behind it.
+    desktop_->beforeModal = [this] { refresh(); };
+
+    buildLayout();
+    buildMenus();
+    wireEvents();
+    setTabOrder();
+    start();
+
+    // As large as the panels ask for, within the screen.
+    QSize want = static_cast<QScrollArea*>(centralWidget())->widget()->sizeHint();
+    want.rheight() += menuBar()->sizeHint().height();
+    if (const QScreen* s = screen()) want = want.boundedTo(s->availableGeometry().size() - QSize(16, 48));
+    resize(want);
+}
+
+FTesmo::~FTesmo() = default;
+
+void FTesmo::buildLayout() {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(8, 6, 8, 8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    outer->addLayout(row);
+    outer->addStretch(1);  // a taller window leaves the panels at their height
+
+    QGroupBox* progressions = Frame(content, QStringLiteral("Progressions"), QStringLiteral(" Progressions   "));
+    auto* left = new QVBoxLayout(progressions);
+    left->setContentsMargins(6, 6, 6, 6);  // frames within frames: keep the borders thin
+    left->setSpacing(8);
+    aritm_ = ArithmeticPanel(progressions);
+    geom_ = GeometricPanel(progressions);
+    left->addWidget(aritm_);
+    left->addWidget(geom_);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(InterestPanel(content));
+    right->addWidget(AnnuityPanel(content));
+    right->addStretch(1);
+
+    row->addWidget(progressions, 11);
+    row->addLayout(right, 9);
+
+    // On a screen too small for the panels, they scroll instead of being cut.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    setCentralWidget(scroll);
+}
+
+void FTesmo::buildMenus() {
+    auto hook = [this](const std::function<void(FTesmo&)>& h) {
+        if (h) {
+            h(*this);
+        } else {
+            notYet();
+        }
+        refresh();
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("Arxiu"));
+    QAction* open = file->addAction(ThemeIcon("document-open"), QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("OpObr"));
+    connect(open, &QAction::triggered, this, [this, hook] { hook(hooks_.openFile); });
+    opGuard_ = file->addAction(ThemeIcon("document-save"), QStringLiteral("&Save all"));
+    opGuard_->setObjectName(QStringLiteral("OpGuard"));
+    opGuard_->setEnabled(false);
+    connect(opGuard_, &QAction::triggered, this, [this] { saveAll(); });
+    file->addSeparator()->setObjectName(QStringLiteral("sep"));
+    QAction* exit = file->addAction(ThemeIcon("application-exit"), QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("OpSurt"));
+    connect(exit, &QAction::triggered, this, [this] { exitNow(); });
+
+    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu_->setObjectName(QStringLiteral("Tools"));
+    QAction* edit = toolsMenu_->addAction(QStringLiteral("Tools edition"));
+    edit->setObjectName(QStringLiteral("OpEdTools"));
+    connect(edit, &QAction::triggered, this, [this, hook] { hook(hooks_.editTools); });
+    toolsMenu_->addSeparator()->setObjectName(QStringLiteral("sept"));
+    for (int i = 1; i <= kToolItems; ++i) {
+        QAction* item = toolsMenu_->addAction(QString());
+        item->setObjectName(Indexed(QStringLiteral("ITool"), i));
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, i] {
+            if (hooks_.runTool) {
+                hooks_.runTool(*this, i);
+            } else {
+                notYet();
+            }
+            refresh();
+        });
+        tools_.push_back(item);
+    }
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
+    info->setObjectName(QStringLiteral("Info"));
+    QAction* help = info->addAction(ThemeIcon("help-contents"), QStringLiteral("Info"));
+    help->setObjectName(QStringLiteral("OpInfo"));
+    connect(help, &QAction::triggered, this, [this, hook] { hook(hooks_.info); });
+    QAction* web = info->addAction(QStringLiteral("Contact..."));
+    web->setObjectName(QStringLiteral("OpWeb"));
+    connect(web, &QAction::triggered, this, [this, hook] { hook(hooks_.contact); });
+    QAction* about = info->addAction(ThemeIcon("help-about"), QStringLiteral("About Tesmo"));
+    about->setObjectName(QStringLiteral("OpQuant"));
+    connect(about, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+void FTesmo::setTabOrder() {
+    // Along each panel: its fields in reading order, then its buttons.
+    std::vector<QString> order;
+    auto add = [&order](std::initializer_list<QString> names) { order.insert(order.end(), names); };
+    auto buttons = [&](int c) {
+        add({Indexed(QStringLiteral("BtOk"), c), Indexed(QStringLiteral("BtGen"), c), Indexed(QStringLiteral("BtRst"), c),
+             Indexed(QStringLiteral("BtGuard"), c)});
+    };
+    add({QStringLiteral("Id1a")});
+    for (int i = 0; i <= 4; ++i) add({Indexed(QStringLiteral("Id"), i)});
+    add({QStringLiteral("IdPA")});
+    buttons(0);
+    add({QStringLiteral("IdK"), QStringLiteral("IdA"), QStringLiteral("IdB"), QStringLiteral("Idd"), QStringLiteral("IdTrms")});
+    buttons(1);
+    add({QStringLiteral("Id1g")});
+    for (int i = 0; i <= 5; ++i) add({Indexed(QStringLiteral("Idg"), i)});
+    add({QStringLiteral("OkS"), QStringLiteral("IdPG")});
+    buttons(2);
+    add({QStringLiteral("IdKg"), QStringLiteral("IdAg"), QStringLiteral("IdBg"), QStringLiteral("IdR"), QStringLiteral("IdTG")});
+    buttons(3);
+    add({QStringLiteral("LstSmbs")});
+    for (int c = 4; c <= 7; ++c) {
+        for (int j = 0; j < 4; ++j) add({Indexed(QStringLiteral("IdI"), 4 * (c - 4) + j)});
+        buttons(c);
+    }
+    QWidget* previous = nullptr;
+    for (const QString& name : order) {
+        auto* w = findChild<QWidget*>(name);
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void FTesmo::start() {
+    // 1. The Tools menu from the tools list.
+    if (hooks_.fillToolsMenu) hooks_.fillToolsMenu(*this);
+    // 2. StartDir.
+    startDir_ = QDir::currentPath().toStdString();
+    // 3. Dialogs in English until the tools editor chooses a language.
+    kalvero::Lng = 0;
+    // 4 to 9: NL is a constant; DoneCases, the save list, the lists, the symbols from
+    // "NSmb.txt" and CurCase are the model's (the list's one-line height is the layout's).
+    model_.start(kalvero::ReadTextFile(kSymbolFile));
+    // 10. The function table of the formulas in x.
+    kalvero::BuildFunctions();
+    // 11. The random source, from the clock unless one was given.
+    if (!random_) random_ = std::make_unique<cases::SeededRandom>(cases::SeededRandom::FromClock());
+    refresh();
+}
+
+void FTesmo::closeEvent(QCloseEvent* event) {
+    // Close sequence: the symbol choice is kept for the next run. A folder where it cannot be
+    // written must not stop the window from closing.
+    if (!exiting_) (void)kalvero::WriteTextFile(model_.symbols().saveText(), kSymbolFile);
+    event->accept();
+}
+
+void FTesmo::exitNow() {
+    // Exit ends the program at once: no close sequence.
+    exiting_ = true;
+    if (quit_) {
+        quit_();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
+void FTesmo::notYet() { desktop_->show(Message{kNotYetPrompt, kNotYetTitle}); }
+
+void FTesmo::showAbout() {
+    if (!about_) about_ = new frmAbout(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+QAction* FTesmo::toolItem(int i) const {
+    return (i >= 1 && i <= static_cast<int>(tools_.size())) ? tools_[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
+}  // namespace kalvero::ui

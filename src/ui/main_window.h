@@ -1,0 +1,133 @@
+// FTesmo, the main window: the eight cases in four frames, the menus, the start and close
+// sequences. Every event goes to cases::MainModel; the window then shows the model's state.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "about_box.h"
+#include "cases/main_model.h"
+#include "cases/random.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace kalvero::ui {
+
+class FTesmo;
+class QtDesktop;
+
+// The menu items and buttons whose work belongs to other parts of Kalvero. Each one left empty
+// shows "This part of Kalvero is not available yet". After any hook the window shows the
+// model's state again.
+struct FTesmoHooks {
+    std::function<void(FTesmo&)> fillToolsMenu;                        // start step 1; empty: ITool stay hidden
+    std::function<void(FTesmo&)> openFile;                             // OpObr
+    std::function<void(FTesmo&, const std::string& saveList)> saveAll;  // OpGuard, the save list just set
+    std::function<void(FTesmo&, int c)> saveCase;                      // BtGuard(c)
+    std::function<void(FTesmo&)> editTools;                            // OpEdTools
+    std::function<void(FTesmo&, int i)> runTool;                       // ITool(i), i 1..12
+    std::function<void(FTesmo&)> info;                                 // OpInfo
+    std::function<void(FTesmo&)> contact;                              // OpWeb
+};
+
+struct FTesmoOptions {
+    FTesmoHooks hooks;
+    // The generator's random source; empty: one seeded from the clock.
+    std::unique_ptr<cases::RandomSource> random;
+    // What Exit (OpSurt) does after skipping the close sequence; empty: end the event loop.
+    std::function<void()> quit;
+};
+
+class FTesmo : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs the start sequence.
+    explicit FTesmo(FTesmoOptions options = {}, QWidget* parent = nullptr);
+    ~FTesmo() override;
+
+    cases::MainModel& model() { return model_; }
+    const cases::MainModel& model() const { return model_; }
+    QtDesktop& desktop() { return *desktop_; }
+    FTesmoHooks& hooks() { return hooks_; }
+    // StartDir: the current folder when the window loaded.
+    const std::string& startDir() const { return startDir_; }
+    // The Tools menu and its items ITool(1..12), for the tools list to fill.
+    QMenu* toolsMenu() const { return toolsMenu_; }
+    QAction* toolItem(int i) const;
+    // The about box, once it has been opened.
+    frmAbout* aboutBox() const { return about_; }
+
+    // Shows the model's state: field texts, Save states, lists, sum row, symbols.
+    void refresh();
+
+    // Public procedures other parts of Kalvero call: the generator's writes followed by the Ok
+    // of the case (as BtGen(c)), and the symbol labels again after the symbols changed.
+    void generate(int c);
+    void PosaSimbols() { refresh(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void wireEvents();
+    void setTabOrder();
+    void start();
+    void notYet();
+    void showAbout();
+    void exitNow();
+
+    // Events (window_events.cpp).
+    void ok(int c);
+    void reset(int c);
+    void save(int c);
+    void saveAll();
+    void edited(const std::string& field, const QString& text);
+    bool frameMouse(int c, QWidget* frame, QEvent* event);
+    void geometricEnter(int i);
+    void symbolActivated(int index);
+    void symbolEnter();
+    void refreshSymbols();
+
+    QLineEdit* field(const char* name) const;
+    int chooseOption(const std::string& caption, const std::string& options);
+
+    cases::MainModel model_;
+    FTesmoHooks hooks_;
+    std::unique_ptr<cases::RandomSource> random_;
+    std::function<void()> quit_;
+    std::unique_ptr<QtDesktop> desktop_;
+    cases::Chooser chooser_;
+    std::string startDir_;
+    bool exiting_ = false;
+    bool symbolTyped_ = false;  // LstSmbs: the user typed a text of their own (no list entry selected)
+
+    std::vector<std::pair<std::string, QLineEdit*>> fields_;
+    QPushButton* save_[cases::kCaseCount] = {};
+    QLineEdit* idg_[6] = {};
+    QLineEdit* idpa_ = nullptr;
+    QLineEdit* idpg_ = nullptr;
+    QWidget* aritm_ = nullptr;
+    QWidget* geom_ = nullptr;
+    QWidget* sumRowParts_[4] = {};  // Etdecr, EtS, EtInf, OkS
+    QLabel* etm_[8] = {};
+    QComboBox* symbols_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QAction* opGuard_ = nullptr;
+    std::vector<QAction*> tools_;
+    QPointer<frmAbout> about_;
+};
+
+}  // namespace kalvero::ui

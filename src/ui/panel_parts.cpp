@@ -1,0 +1,171 @@
+#include "panel_parts.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "ui_resources.h"
+
+namespace kalvero::ui {
+
+QString CaseName(int c) {
+    static const char* const names[] = {
+        "arithmetic progression", "arithmetic interpolation", "geometric progression",
+        "geometric interpolation", "simple interest",         "compound interest",
+        "capitalization annuities", "amortization annuities"};
+    return (c >= 0 && c < 8) ? QString::fromLatin1(names[c]) : QString();
+}
+
+void Name(QWidget* w, const QString& control, const QString& spoken) {
+    w->setObjectName(control);
+    w->setAccessibleDescription(control);
+    if (!spoken.isEmpty()) w->setAccessibleName(spoken);
+}
+
+QString Indexed(const QString& base, int index) {
+    return base + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+Field::Field(QWidget* parent, int chars, bool readOnly) : QLineEdit(parent), chars_(chars) {
+    setReadOnly(readOnly);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize Field::sizeHint() const {
+    QSize base = QLineEdit::sizeHint();
+    // The text margins and frame of the style, plus the characters asked for.
+    const int frame = base.width() - fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17;
+    base.setWidth(std::max(0, frame) + fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars_);
+    return base;
+}
+
+QSize Field::minimumSizeHint() const {
+    QSize s = sizeHint();
+    s.setWidth(s.width() * 2 / 3);
+    return s;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(text.contains(QLatin1String("<sub>")) ? Qt::RichText : Qt::PlainText);
+    return label;
+}
+
+namespace {
+
+// The exponent: a smaller label standing higher than the text before it.
+QWidget* Raised(QWidget* parent, const QString& text) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* label = Caption(box, text);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.8 : 7.0);
+    label->setFont(small);
+    column->addWidget(label, 0, Qt::AlignLeft | Qt::AlignTop);
+    column->addSpacing(QFontMetrics(parent->font()).height() / 2);
+    return box;
+}
+
+}  // namespace
+
+QWidget* Formula(QWidget* parent, const QString& markup) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    static const QRegularExpression exponent(QStringLiteral("\\^\\{([^}]*)\\}"));
+    qsizetype from = 0;
+    auto it = exponent.globalMatch(markup);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString before = markup.mid(from, m.capturedStart() - from);
+        if (!before.isEmpty()) row->addWidget(Caption(box, before), 0, Qt::AlignBottom);
+        row->addWidget(Raised(box, m.captured(1)), 0, Qt::AlignBottom);
+        from = m.capturedEnd();
+    }
+    const QString rest = markup.mid(from);
+    if (!rest.isEmpty()) row->addWidget(Caption(box, rest), 0, Qt::AlignBottom);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return box;
+}
+
+QWidget* Fraction(QWidget* parent, const QString& numerator, const QString& denominator) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(Formula(box, numerator), 0, Qt::AlignHCenter);
+    auto* line = new QFrame(box);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    line->setFixedHeight(3);
+    column->addWidget(line);
+    column->addWidget(Formula(box, denominator), 0, Qt::AlignHCenter);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return box;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& control, const QString& caption) {
+    auto* frame = new QGroupBox(caption.trimmed(), parent);
+    Name(frame, control);
+    return frame;
+}
+
+QGridLayout* CaseButtons(QWidget* parent, int c) {
+    const QString name = CaseName(c);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(4);
+
+    auto* ok = new QPushButton(QStringLiteral("Ok"), parent);
+    Name(ok, Indexed(QStringLiteral("BtOk"), c), QStringLiteral("Ok, ") + name);
+
+    auto* gen = new QPushButton(parent);
+    gen->setIcon(GenerateIcon());
+    gen->setToolTip(c == 5                ? QStringLiteral(" Generate")
+                    : (c == 2 || c == 3) ? QStringLiteral(" Genera ")
+                                         : QStringLiteral(" Generate   "));
+    Name(gen, Indexed(QStringLiteral("BtGen"), c), QStringLiteral("Generate, ") + name);
+
+    auto* rst = new QPushButton((c == 2 || c == 3) ? QStringLiteral("rst") : QStringLiteral("rst  "), parent);
+    Name(rst, Indexed(QStringLiteral("BtRst"), c), QStringLiteral("Reset, ") + name);
+
+    auto* save = new QPushButton(parent);
+    save->setIcon(SaveIcon());
+    save->setToolTip(c == 5                ? QStringLiteral("  Save ")
+                     : (c == 2 || c == 3) ? QStringLiteral("  Guardar")
+                                          : QStringLiteral("  Save  "));
+    Name(save, Indexed(QStringLiteral("BtGuard"), c), QStringLiteral("Save, ") + name);
+    save->setEnabled(false);
+
+    // Four even buttons, no wider than their short captions need (the style's usual minimum
+    // width would make the eight pairs of columns too wide for a small screen).
+    const int width = std::max(ok->fontMetrics().height() * 3, ok->iconSize().width() + 16);
+    for (QPushButton* b : {ok, gen, rst, save}) {
+        b->setAutoDefault(false);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        b->setFixedWidth(width);
+    }
+    grid->addWidget(ok, 0, 0);
+    grid->addWidget(gen, 0, 1);
+    grid->addWidget(rst, 1, 0);
+    grid->addWidget(save, 1, 1);
+    return grid;
+}
+
+QLabel* Before(QWidget* parent, QHBoxLayout* row, const QString& text, QWidget* field) {
+    QLabel* label = Caption(parent, text);
+    label->setBuddy(field);
+    row->addWidget(label);
+    row->addWidget(field);
+    return label;
+}
+
+}  // namespace kalvero::ui

@@ -1,0 +1,63 @@
+// Small building blocks shared by the four panels of the main window: named controls, number
+// fields sized in characters, formulas with raised exponents and fraction lines, the per-case
+// buttons. Layout only: the main window wires the events.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+class QHBoxLayout;
+
+namespace kalvero::ui {
+
+// The spoken name of each case, used in the accessible names ("Ok, compound interest").
+QString CaseName(int c);
+
+// Gives a control its name: objectName and accessibleDescription are the control name
+// ("BtOk(5)", "IdI(7)"), accessibleName what a screen-reader user should hear. Labels keep an
+// empty spoken name so that their text is read.
+void Name(QWidget* w, const QString& control, const QString& spoken = {});
+
+// "Id(3)" for element 3 of the control array Id.
+QString Indexed(const QString& base, int index);
+
+// A one-line text field whose preferred width is a number of characters; it grows with the
+// window. Output fields are read-only but stay in the tab order so they can be read.
+class Field : public QLineEdit {
+public:
+    Field(QWidget* parent, int chars, bool readOnly = false);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int chars_;
+};
+
+// A label for formula text. Rich text only for subscripts (a<sub>n</sub>), so that the text a
+// screen reader reads is the caption itself ("an =").
+QLabel* Caption(QWidget* parent, const QString& text);
+
+// A formula written as text with raised exponents marked ^{...}: "an =a1·r^{n-1}" is the label
+// "an =a1·r" followed by a small raised label "n-1", as two labels.
+QWidget* Formula(QWidget* parent, const QString& markup);
+
+// A fraction: numerator over a painted line over denominator, each a Formula.
+QWidget* Fraction(QWidget* parent, const QString& numerator, const QString& denominator);
+
+// A framed panel: a QGroupBox named as its frame control, its title the caption without the
+// blanks that only padded it.
+QGroupBox* Frame(QWidget* parent, const QString& control, const QString& caption);
+
+// Ok, Generate, Reset and Save of case c, in a 2 x 2 grid: BtOk(c), BtGen(c), BtRst(c),
+// BtGuard(c). Save starts disabled.
+QGridLayout* CaseButtons(QWidget* parent, int c);
+
+// A label placed before a field and pointing to it (buddy), so that the label describes it.
+QLabel* Before(QWidget* parent, QHBoxLayout* row, const QString& text, QWidget* field);
+
+}  // namespace kalvero::ui

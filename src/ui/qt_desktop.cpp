@@ -1,0 +1,53 @@
+#include "qt_desktop.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+#include "option_chooser.h"
+
+namespace kalvero::ui {
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+    return icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(Buttons buttons) {
+    return buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::StandardButtons(QMessageBox::Ok);
+}
+
+Answer QtDesktop::show(const Message& message) {
+    if (beforeModal) beforeModal();
+    QString prompt = QString::fromStdString(message.prompt);
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.title), prompt,
+                    BoxButtons(message.buttons), parent_);
+    box.setTextFormat(Qt::PlainText);  // prompts such as "If a*b<0 => ..." are not markup
+    const int pressed = box.exec();
+    if (message.buttons == Buttons::YesNo) return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return Answer::Ok;
+}
+
+int QtDesktop::choose(const std::string& caption, const std::string& options) {
+    if (beforeModal) beforeModal();
+    return Tria(caption, options, parent_);
+}
+
+std::string QtDesktop::chooseFile(int mode, std::string& folder, const std::string& filter) {
+    if (fileChooser) return fileChooser(mode, folder, filter);
+    show(Message{kNotYetPrompt, kNotYetTitle});
+    return {};
+}
+
+bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(program), args);
+}
+
+bool QtDesktop::openDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+}  // namespace kalvero::ui

@@ -1,0 +1,49 @@
+// The desktop seam with real dialogs: message boxes as QMessageBox, the option chooser Tria,
+// programs started without a shell, documents opened by the desktop. The main window owns one.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "numeric/seam.h"
+
+namespace kalvero::ui {
+
+// The text every part of Kalvero shows while it is still missing.
+inline constexpr const char* kNotYetPrompt = "This part of Kalvero is not available yet";
+inline constexpr const char* kNotYetTitle = "Kalvero";
+
+// The QMessageBox icon and buttons of a message.
+QMessageBox::Icon BoxIcon(Icon icon);
+QMessageBox::StandardButtons BoxButtons(Buttons buttons);
+
+class QtDesktop : public Desktop {
+public:
+    explicit QtDesktop(QWidget* parent) : parent_(parent) {}
+
+    // A modal QMessageBox with the exact prompt (CR LF shown as a line break), title, icon and
+    // buttons, over the parent window.
+    Answer show(const Message& message) override;
+    // Tria over the parent window.
+    int choose(const std::string& caption, const std::string& options) override;
+    // The file chooser plugged in through fileChooser; until then a "not yet" message and "".
+    std::string chooseFile(int mode, std::string& folder, const std::string& filter) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool openDocument(const std::string& path) override;
+
+    // Hooks: the program's own file chooser, and what runs before every modal box (the main
+    // window shows the fields as they stand, so a box never hides a half-updated panel).
+    std::function<std::string(int mode, std::string& folder, const std::string& filter)> fileChooser;
+    std::function<void()> beforeModal;
+
+    QWidget* parentWindow() const { return parent_; }
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace kalvero::ui

@@ -1,0 +1,244 @@
+// FTesmo's events: each one goes to the model, then the window shows the model's state. The
+// window itself only measures where a mouse press fell.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "main_window.h"
+#include "panel_parts.h"
+#include "qt_desktop.h"
+
+namespace kalvero::ui {
+
+namespace {
+
+// Every text field of the window, by control name.
+std::vector<std::string> FieldNames() {
+    std::vector<std::string> names{"Id1a"};
+    for (int i = 0; i <= 4; ++i) names.push_back(cases::Indexed("Id", i));
+    names.insert(names.end(), {"IdPA", "IdK", "IdA", "IdB", "Idd", "IdTrms", "Id1g"});
+    for (int i = 0; i <= 5; ++i) names.push_back(cases::Indexed("Idg", i));
+    names.insert(names.end(), {"IdPG", "IdKg", "IdAg", "IdBg", "IdR", "IdTG"});
+    for (int i = 0; i <= 15; ++i) names.push_back(cases::Indexed("IdI", i));
+    return names;
+}
+
+bool IsEnter(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+QLineEdit* FTesmo::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+void FTesmo::wireEvents() {
+    for (const std::string& name : FieldNames()) {
+        auto* w = findChild<QLineEdit*>(QString::fromStdString(name));
+        Q_ASSERT_X(w, "FTesmo", "every field of the model has its widget");
+        if (!w) continue;
+        fields_.emplace_back(name, w);
+        // Only the user's edits: the program's own writes run their change handling in the model.
+        if (!w->isReadOnly())
+            connect(w, &QLineEdit::textEdited, this, [this, name](const QString& text) { edited(name, text); });
+    }
+
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        auto button = [this, c](const char* base) {
+            return findChild<QPushButton*>(Indexed(QString::fromLatin1(base), c));
+        };
+        connect(button("BtOk"), &QPushButton::clicked, this, [this, c] { ok(c); });
+        connect(button("BtGen"), &QPushButton::clicked, this, [this, c] { generate(c); });
+        connect(button("BtRst"), &QPushButton::clicked, this, [this, c] { reset(c); });
+        save_[c] = button("BtGuard");
+        connect(save_[c], &QPushButton::clicked, this, [this, c] { save(c); });
+    }
+
+    for (int i = 0; i <= 5; ++i) {
+        idg_[i] = findChild<QLineEdit*>(Indexed(QStringLiteral("Idg"), i));
+        idg_[i]->installEventFilter(this);
+    }
+    idpa_ = field("IdPA");
+    idpg_ = field("IdPG");
+    idpa_->installEventFilter(this);
+    idpg_->installEventFilter(this);
+    aritm_->installEventFilter(this);
+    geom_->installEventFilter(this);
+
+    sumRowParts_[0] = findChild<QLabel*>(QStringLiteral("Etdecr"));
+    sumRowParts_[1] = findChild<QLabel*>(QStringLiteral("EtS"));
+    sumRowParts_[2] = findChild<QLabel*>(QStringLiteral("EtInf"));
+    auto* oks = findChild<QPushButton*>(QStringLiteral("OkS"));
+    sumRowParts_[3] = oks;
+    connect(oks, &QPushButton::clicked, this, [this] {
+        model_.okS(*desktop_, chooser_);
+        refresh();
+    });
+
+    for (int i = 0; i < 8; ++i) etm_[i] = findChild<QLabel*>(Indexed(QStringLiteral("EtM"), i));
+    symbols_ = findChild<QComboBox*>(QStringLiteral("LstSmbs"));
+    symbols_->installEventFilter(this);
+    symbols_->lineEdit()->installEventFilter(this);
+    connect(symbols_, &QComboBox::activated, this, [this](int index) { symbolActivated(index); });
+    connect(symbols_->lineEdit(), &QLineEdit::textEdited, this, [this] { symbolTyped_ = true; });
+}
+
+void FTesmo::ok(int c) {
+    model_.ok(c, *desktop_, chooser_);
+    refresh();
+}
+
+void FTesmo::generate(int c) {
+    model_.generate(c, *random_, *desktop_, chooser_);
+    refresh();
+}
+
+void FTesmo::reset(int c) {
+    model_.reset(c);
+    refresh();
+}
+
+void FTesmo::save(int c) {
+    if (hooks_.saveCase) {
+        hooks_.saveCase(*this, c);
+    } else {
+        notYet();
+    }
+    refresh();
+}
+
+void FTesmo::saveAll() {
+    const std::string list = model_.saveAllRequested();
+    if (hooks_.saveAll) {
+        hooks_.saveAll(*this, list);
+    } else {
+        notYet();
+    }
+    refresh();
+}
+
+void FTesmo::edited(const std::string& field, const QString& text) {
+    model_.edit(field, text.toStdString());
+    refresh();
+}
+
+void FTesmo::geometricEnter(int i) {
+    const int next = model_.geometricEnter(i, *desktop_, chooser_);
+    refresh();
+    if (next >= 0 && next <= 5) idg_[next]->setFocus(Qt::TabFocusReason);
+}
+
+bool FTesmo::frameMouse(int c, QWidget* frame, QEvent* event) {
+    const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+    // A press on one of the frame's controls belongs to that control, not to the frame.
+    if (frame->childAt(p)) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The list's rectangle in frame coordinates, bounds included; a hidden list keeps its place.
+        const QWidget* list = c == 0 ? idpa_ : idpg_;
+        const QPoint corner = list->mapTo(frame, QPoint(0, 0));
+        const bool inside = p.x() >= corner.x() && p.x() <= corner.x() + list->width() && p.y() >= corner.y() &&
+                            p.y() <= corner.y() + list->height();
+        model_.frameMouseDown(c, inside);
+    } else {
+        model_.frameDoubleClicked(c);
+        refresh();
+    }
+    return false;
+}
+
+void FTesmo::symbolActivated(int index) {
+    symbolTyped_ = false;
+    model_.symbolChosen(index);
+    refresh();
+}
+
+void FTesmo::symbolEnter() {
+    // Only a text of the user's own becomes a symbol; Enter on a chosen entry does nothing.
+    if (!symbolTyped_) return;
+    symbolTyped_ = false;
+    model_.symbolEntered(symbols_->currentText().toStdString());
+    refresh();
+}
+
+bool FTesmo::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (IsEnter(event)) {
+            for (int i = 0; i <= 5; ++i) {
+                if (watched == idg_[i]) {
+                    geometricEnter(i);
+                    return true;
+                }
+            }
+            if (watched == symbols_ || watched == symbols_->lineEdit()) {
+                symbolEnter();
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == aritm_) return frameMouse(0, aritm_, event);
+        if (watched == geom_) return frameMouse(2, geom_, event);
+        if (watched == idg_[5] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            model_.sumFieldClicked();
+            refresh();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == idpa_ || watched == idpg_) {
+            model_.listDoubleClicked(watched == idpa_ ? 0 : 2);
+            refresh();
+            return true;
+        }
+        if (watched == aritm_) return frameMouse(0, aritm_, event);
+        if (watched == geom_) return frameMouse(2, geom_, event);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FTesmo::refresh() {
+    for (auto& [name, w] : fields_) {
+        const QString text = QString::fromStdString(model_.text(name));
+        if (w->text() != text) {
+            w->setText(text);
+            if (!w->hasFocus()) w->setCursorPosition(0);  // long lists show their beginning
+        }
+    }
+    idpa_->setVisible(model_.listVisible(0));
+    idpg_->setVisible(model_.listVisible(2));
+    const bool sumRow = model_.sumRowShown();
+    idg_[5]->setVisible(sumRow);
+    for (QWidget* part : sumRowParts_) part->setEnabled(sumRow);
+    for (int c = 0; c < cases::kCaseCount; ++c) save_[c]->setEnabled(model_.saveEnabled(c));
+    opGuard_->setEnabled(model_.saveAllEnabled());
+    refreshSymbols();
+}
+
+void FTesmo::refreshSymbols() {
+    const std::vector<std::string>& entries = model_.symbols().list();
+    bool same = symbols_->count() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < symbols_->count(); ++i)
+        same = symbols_->itemText(i) == QString::fromStdString(entries[static_cast<std::size_t>(i)]);
+    const int index = model_.symbols().listIndex();
+    if (!same || (index >= 0 && index != symbols_->currentIndex())) {
+        const QSignalBlocker quiet(symbols_);
+        if (!same) {
+            symbols_->clear();
+            for (const std::string& e : entries) symbols_->addItem(QString::fromStdString(e));
+        }
+        if (index >= 0 && index < symbols_->count()) symbols_->setCurrentIndex(index);
+    }
+    const QString label = QString::fromStdString(model_.symbols().label());
+    for (QLabel* etm : etm_)
+        if (etm->text() != label) etm->setText(label);
+}
+
+}  // namespace kalvero::ui

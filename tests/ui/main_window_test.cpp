@@ -1,0 +1,778 @@
+// The main window FTesmo driven through its real widgets, found by objectName: Ok, Generate and
+// Reset of every case, DoneCases and Save all, the change handling, the terms lists, the
+// geometric Enter keys and the sum row, the symbol chooser and "NSmb.txt", the menus and hooks,
+// the about box, and the names a screen reader hears. Every modal box is scripted.
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "language/language.h"
+#include "support/ui_fixture.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+
+using kalvero::ui::FTesmo;
+using kalvero::uitest::ChooserAction;
+using kalvero::uitest::ModalAnswerer;
+using kalvero::uitest::TemporaryCurrentDir;
+
+namespace {
+
+using FieldTexts = QList<QPair<QString, QString>>;
+
+QString Indexed(const char* base, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i); }
+
+// The input and output fields of each case, as Reset empties them.
+QStringList CaseFields(int c) {
+    switch (c) {
+    case 0: return {Indexed("Id", 0), Indexed("Id", 1), Indexed("Id", 2), Indexed("Id", 3), Indexed("Id", 4)};
+    case 1: return {"IdK", "IdA", "IdB", "IdTrms", "Idd"};
+    case 2: return {Indexed("Idg", 0), Indexed("Idg", 1), Indexed("Idg", 2), Indexed("Idg", 3), Indexed("Idg", 4), Indexed("Idg", 5)};
+    case 3: return {"IdKg", "IdAg", "IdBg", "IdTG", "IdR"};
+    default: {
+        QStringList names;
+        for (int j = 0; j < 4; ++j) names << Indexed("IdI", 4 * (c - 4) + j);
+        return names;
+    }
+    }
+}
+
+// A press and a double click at one point, as the desktop delivers them.
+void DoubleClick(QWidget* w, QPoint p) {
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void start_sequence_resets_language_and_shows_an_empty_window();
+    void ok_solves_each_case_from_typed_fields_data();
+    void ok_solves_each_case_from_typed_fields();
+    void generate_solves_each_case_and_reset_clears_it_data();
+    void generate_solves_each_case_and_reset_clears_it();
+    void refused_ok_still_counts_the_case_as_done();
+    void done_cases_keep_each_case_once_in_ascending_order();
+    void editing_a_field_disables_only_its_own_save_button_data();
+    void editing_a_field_disables_only_its_own_save_button();
+    void terms_list_hides_on_double_click_and_returns_from_its_frame_data();
+    void terms_list_hides_on_double_click_and_returns_from_its_frame();
+    void enter_in_the_ratio_field_shows_or_hides_the_sum_row_data();
+    void enter_in_the_ratio_field_shows_or_hides_the_sum_row();
+    void enter_moves_the_focus_round_the_five_geometric_fields();
+    void click_into_empty_sum_field_empties_n_an_and_sn();
+    void click_into_filled_sum_field_changes_nothing();
+    void sum_row_solves_with_ok_s_or_enter_data();
+    void sum_row_solves_with_ok_s_or_enter();
+    void several_ratios_are_offered_in_the_option_chooser_data();
+    void several_ratios_are_offered_in_the_option_chooser();
+    void symbol_file_selects_the_symbol_and_closing_writes_it_data();
+    void symbol_file_selects_the_symbol_and_closing_writes_it();
+    void exit_ends_without_writing_the_symbol_file();
+    void chosen_and_typed_symbols_label_every_amount();
+    void unfinished_parts_say_they_are_not_available_yet_data();
+    void unfinished_parts_say_they_are_not_available_yet();
+    void hooks_receive_save_all_save_and_tool_requests();
+    void about_box_is_one_window_with_title_and_version();
+    void controls_carry_their_names_for_tests_and_screen_readers();
+    void tab_order_runs_along_each_panel_and_reaches_every_button();
+
+private:
+    void open(kalvero::ui::FTesmoHooks hooks = {});
+    QLineEdit* field(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+    QAction* action(const QString& name) const;
+    QString text(const QString& name) const { return field(name)->text(); }
+    void type(const QString& name, const QString& value);
+    void fill(const FieldTexts& texts);
+    void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void enter(const QString& name) { QTest::keyClick(field(name), Qt::Key_Return); }
+    bool saveEnabled(int c) const { return button(Indexed("BtGuard", c))->isEnabled(); }
+    QString doneCases() const { return QString::fromStdString(window_->model().doneCases()); }
+    void expectBox(const QString& prompt, const QString& title, QMessageBox::Icon icon);
+
+    std::unique_ptr<TemporaryCurrentDir> dir_;
+    std::unique_ptr<ModalAnswerer> boxes_;
+    std::unique_ptr<FTesmo> window_;
+    int quits_ = 0;
+    // Messages each test expects, checked in order at cleanup.
+    std::vector<kalvero::uitest::ShownBox> expected_;
+};
+
+void MainWindowTest::init() {
+    dir_ = std::make_unique<TemporaryCurrentDir>();
+    QVERIFY(dir_->ok());
+    boxes_ = std::make_unique<ModalAnswerer>();
+    expected_.clear();
+    quits_ = 0;
+}
+
+void MainWindowTest::cleanup() {
+    window_.reset();
+    const QStringList unexpected = boxes_->unexpected;
+    const int unused = boxes_->unusedScripts();
+    const auto shown = boxes_->boxes;
+    boxes_.reset();
+    dir_.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+    QCOMPARE(unused, 0);
+    QCOMPARE(shown.size(), expected_.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown[i].prompt, expected_[i].prompt);
+        QCOMPARE(shown[i].title, expected_[i].title);
+        QCOMPARE(shown[i].icon, expected_[i].icon);
+        QCOMPARE(shown[i].buttons, expected_[i].buttons);
+    }
+}
+
+void MainWindowTest::open(kalvero::ui::FTesmoHooks hooks) {
+    kalvero::ui::FTesmoOptions options;
+    options.hooks = std::move(hooks);
+    options.random = std::make_unique<kalvero::cases::SeededRandom>(2026);
+    options.quit = [this] { ++quits_; };
+    window_ = std::make_unique<FTesmo>(std::move(options));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+QLineEdit* MainWindowTest::field(const QString& name) const {
+    auto* w = window_->findChild<QLineEdit*>(name);
+    if (!w) qFatal("no field %s", qPrintable(name));
+    return w;
+}
+
+QPushButton* MainWindowTest::button(const QString& name) const {
+    auto* w = window_->findChild<QPushButton*>(name);
+    if (!w) qFatal("no button %s", qPrintable(name));
+    return w;
+}
+
+QAction* MainWindowTest::action(const QString& name) const {
+    auto* a = window_->findChild<QAction*>(name);
+    if (!a) qFatal("no menu item %s", qPrintable(name));
+    return a;
+}
+
+void MainWindowTest::type(const QString& name, const QString& value) {
+    QLineEdit* f = field(name);
+    f->setFocus();
+    f->selectAll();
+    if (value.isEmpty()) {
+        QTest::keyClick(f, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(f, value);
+    }
+}
+
+void MainWindowTest::fill(const FieldTexts& texts) {
+    for (const auto& [name, value] : texts) type(name, value);
+}
+
+void MainWindowTest::expectBox(const QString& prompt, const QString& title, QMessageBox::Icon icon) {
+    boxes_->expectBox(QMessageBox::Ok);
+    expected_.push_back({prompt, title, icon, QMessageBox::Ok});
+}
+
+void MainWindowTest::start_sequence_resets_language_and_shows_an_empty_window() {
+    kalvero::Lng = 2;
+    open();
+    QCOMPARE(kalvero::Lng, 0);
+    QCOMPARE(QString::fromStdString(window_->startDir()), QDir::currentPath());
+    QCOMPARE(window_->model().curCase(), -1);
+    QCOMPARE(doneCases(), QString());
+    QVERIFY(!action("OpGuard")->isEnabled());
+    for (int c = 0; c < 8; ++c) QVERIFY2(!saveEnabled(c), qPrintable(Indexed("BtGuard", c)));
+    QVERIFY(field("IdPA")->isHidden());
+    QVERIFY(field("IdPG")->isHidden());
+    QVERIFY(field(Indexed("Idg", 5))->isHidden());
+    QVERIFY(!button("OkS")->isEnabled());
+    QCOMPARE(text("Id1a"), QStringLiteral("1"));
+    QCOMPARE(text("Id1g"), QStringLiteral("1"));
+    QCOMPARE(text("IdBg"), QStringLiteral("  "));
+    for (int i = 1; i <= 12; ++i) QVERIFY(!action(Indexed("ITool", i))->isVisible());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Progressions - Interest  "));
+}
+
+void MainWindowTest::ok_solves_each_case_from_typed_fields_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<FieldTexts>("outputs");
+    QTest::newRow("arithmetic a1 2, d 3, n 10") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}}
+                                               << FieldTexts{{"Id(3)", "29"},
+                                                             {"Id(4)", "155"},
+                                                             {"IdPA", " 2, 5, 8, 11, 14, 17, 20, 23, 26, 29, ..."}};
+    QTest::newRow("arithmetic means k 3 between 2 and 10")
+        << 1 << FieldTexts{{"IdK", "3"}, {"IdA", "2"}, {"IdB", "10"}} << FieldTexts{{"Idd", "2"}, {"IdTrms", "4, 6, 8"}};
+    QTest::newRow("geometric a1 3, r 2, n 10")
+        << 2 << FieldTexts{{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "10"}}
+        << FieldTexts{{"Idg(3)", "1536"}, {"Idg(4)", "3069"}, {"IdPG", " 3, 6, 12, 24, 48, 96, 192, 384, 768, 1536, ..."}};
+    QTest::newRow("geometric means k 3 between 2 and 32")
+        << 3 << FieldTexts{{"IdKg", "3"}, {"IdAg", "2"}, {"IdBg", "32"}} << FieldTexts{{"IdR", "2"}, {"IdTG", "4, 8, 16"}};
+    QTest::newRow("simple interest 1000 at 5 for 3") << 4 << FieldTexts{{"IdI(0)", "1000"}, {"IdI(1)", "5"}, {"IdI(2)", "3"}}
+                                                     << FieldTexts{{"IdI(3)", "1150"}};
+    QTest::newRow("compound interest 100 at 5 for 10")
+        << 5 << FieldTexts{{"IdI(4)", "100"}, {"IdI(5)", "5"}, {"IdI(6)", "10"}} << FieldTexts{{"IdI(7)", "162.89"}};
+    QTest::newRow("capitalization 1000 at 5 for 10")
+        << 6 << FieldTexts{{"IdI(8)", "1000"}, {"IdI(9)", "5"}, {"IdI(10)", "10"}} << FieldTexts{{"IdI(11)", "75.72"}};
+    QTest::newRow("amortization 1000 at 5 for 10")
+        << 7 << FieldTexts{{"IdI(12)", "1000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}} << FieldTexts{{"IdI(15)", "129.5"}};
+}
+
+void MainWindowTest::ok_solves_each_case_from_typed_fields() {
+    QFETCH(int, c);
+    QFETCH(FieldTexts, inputs);
+    QFETCH(FieldTexts, outputs);
+    open();
+    fill(inputs);
+    click(Indexed("BtOk", c));
+    for (const auto& [name, value] : outputs) QCOMPARE(text(name), value);
+    for (const auto& [name, value] : inputs) QCOMPARE(text(name), value);  // data keep their text
+    QVERIFY(saveEnabled(c));
+    QCOMPARE(window_->model().curCase(), c);
+    QCOMPARE(doneCases(), QString::number(c));
+    QVERIFY(action("OpGuard")->isEnabled());
+    if (c == 0) QVERIFY(field("IdPA")->isVisible());
+    if (c == 2) QVERIFY(field("IdPG")->isVisible());
+    QVERIFY(!window_->model().exercises()[static_cast<std::size_t>(c)].Statement.empty());
+}
+
+void MainWindowTest::generate_solves_each_case_and_reset_clears_it_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<bool>("keyboard");
+    for (int c = 0; c < 8; ++c) {
+        QTest::addRow("case %d with the mouse", c) << c << false;
+        QTest::addRow("case %d with the keyboard", c) << c << true;
+    }
+}
+
+void MainWindowTest::generate_solves_each_case_and_reset_clears_it() {
+    QFETCH(int, c);
+    QFETCH(bool, keyboard);
+    open();
+    auto press = [&](const QString& name) {
+        if (keyboard) {
+            button(name)->setFocus();
+            QTest::keyClick(button(name), Qt::Key_Space);
+        } else {
+            click(name);
+        }
+    };
+    press(Indexed("BtGen", c));
+    // Every field of the case holds a text (the generator's data and the solver's results).
+    for (const QString& name : CaseFields(c)) {
+        if (name == Indexed("Idg", 5)) continue;  // the sum shows only for a ratio below 1
+        QVERIFY2(!text(name).trimmed().isEmpty(), qPrintable(name));
+    }
+    QVERIFY(saveEnabled(c));
+    QCOMPARE(doneCases(), QString::number(c));
+    QVERIFY(action("OpGuard")->isEnabled());
+
+    press(Indexed("BtRst", c));
+    for (const QString& name : CaseFields(c)) QVERIFY2(text(name).isEmpty(), qPrintable(name));
+    if (c == 0) QCOMPARE(text("Id1a"), QStringLiteral("1"));
+    if (c == 2) QCOMPARE(text("Id1g"), QStringLiteral("1"));
+    if (c == 0) QVERIFY(field("IdPA")->isHidden());
+    if (c == 2) QVERIFY(field("IdPG")->isHidden() && field(Indexed("Idg", 5))->isHidden());
+    QVERIFY(!saveEnabled(c));
+    QCOMPARE(doneCases(), QString());
+    QVERIFY(!action("OpGuard")->isEnabled());
+}
+
+void MainWindowTest::refused_ok_still_counts_the_case_as_done() {
+    open();
+    expectBox("3 data are needed", "Not enough data", QMessageBox::Warning);
+    click(Indexed("BtOk", 0));
+    QCOMPARE(doneCases(), QStringLiteral("0"));
+    QCOMPARE(window_->model().curCase(), 0);
+    QVERIFY(action("OpGuard")->isEnabled());
+    QVERIFY(!saveEnabled(0));
+    QVERIFY(field("IdPA")->isHidden());
+}
+
+void MainWindowTest::done_cases_keep_each_case_once_in_ascending_order() {
+    open();
+    // Empty cases are refused with their messages, and still count as done.
+    expectBox("3 data are needed", "Not enough data", QMessageBox::Warning);
+    click(Indexed("BtOk", 5));
+    expectBox("Not enough data", "Isn't calculable", QMessageBox::Warning);
+    click(Indexed("BtOk", 1));
+    QCOMPARE(doneCases(), QStringLiteral("15"));
+    expectBox("Not enough data", "Isn't calculable", QMessageBox::Warning);
+    click(Indexed("BtOk", 1));
+    QCOMPARE(doneCases(), QStringLiteral("15"));
+    expectBox("3 data are needed", "Not enough data", QMessageBox::Warning);
+    click(Indexed("BtOk", 0));
+    QCOMPARE(doneCases(), QStringLiteral("015"));
+
+    click(Indexed("BtRst", 5));
+    QCOMPARE(doneCases(), QStringLiteral("01"));
+    click(Indexed("BtRst", 1));
+    QCOMPARE(doneCases(), QStringLiteral("0"));
+    QVERIFY(action("OpGuard")->isEnabled());
+    click(Indexed("BtRst", 0));
+    QCOMPARE(doneCases(), QString());
+    QVERIFY(!action("OpGuard")->isEnabled());
+}
+
+void MainWindowTest::editing_a_field_disables_only_its_own_save_button_data() {
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QString>("emptied");  // a list that the change empties
+    QTest::addColumn<QString>("kept");     // an output that the change leaves
+    QTest::newRow("n of the arithmetic progression") << "Id(2)" << 0 << "IdPA" << "Id(3)";
+    QTest::newRow("a of the arithmetic means") << "IdA" << 1 << "" << "IdTrms";
+    QTest::newRow("r of the geometric progression") << "Idg(1)" << 2 << "IdPG" << "Idg(3)";
+    QTest::newRow("k of the geometric means") << "IdKg" << 3 << "IdTG" << "IdR";
+    QTest::newRow("t of the simple interest") << "IdI(2)" << 4 << "" << "IdI(3)";
+    QTest::newRow("t of the compound interest") << "IdI(6)" << 5 << "" << "IdI(7)";
+    QTest::newRow("r of the capitalization") << "IdI(9)" << 6 << "" << "IdI(11)";
+    QTest::newRow("a of the amortization") << "IdI(15)" << 7 << "" << "IdI(12)";
+}
+
+void MainWindowTest::editing_a_field_disables_only_its_own_save_button() {
+    QFETCH(QString, edited);
+    QFETCH(int, c);
+    QFETCH(QString, emptied);
+    QFETCH(QString, kept);
+    open();
+    for (int i = 0; i < 8; ++i) click(Indexed("BtGen", i));
+    for (int i = 0; i < 8; ++i) QVERIFY(saveEnabled(i));
+    if (!emptied.isEmpty()) QVERIFY(!text(emptied).isEmpty());
+    const QString keptBefore = text(kept);
+
+    type(edited, QStringLiteral("7"));
+    for (int i = 0; i < 8; ++i) QCOMPARE(saveEnabled(i), i != c);
+    if (!emptied.isEmpty()) QCOMPARE(text(emptied), QString());
+    QCOMPARE(text(kept), keptBefore);
+}
+
+void MainWindowTest::terms_list_hides_on_double_click_and_returns_from_its_frame_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("arithmetic") << 0 << "IdPA" << "PAritm" << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}}
+                                << "Id(1)";
+    QTest::newRow("geometric") << 2 << "IdPG" << "PGeom" << FieldTexts{{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "10"}}
+                               << "Idg(0)";
+}
+
+void MainWindowTest::terms_list_hides_on_double_click_and_returns_from_its_frame() {
+    QFETCH(int, c);
+    QFETCH(QString, list);
+    QFETCH(QString, frame);
+    QFETCH(FieldTexts, inputs);
+    QFETCH(QString, edited);
+    open();
+    fill(inputs);
+    click(Indexed("BtOk", c));
+    QLineEdit* terms = field(list);
+    auto* panel = window_->findChild<QGroupBox*>(frame);
+    QVERIFY(panel);
+    QVERIFY(terms->isVisible());
+
+    QTest::mouseDClick(terms, Qt::LeftButton);
+    QVERIFY(terms->isHidden());
+
+    // The list's rectangle in the frame, and a bare point of the frame outside it.
+    const QRect rect(terms->mapTo(panel, QPoint(0, 0)), terms->size());
+    QPoint outside;
+    for (int y = panel->height() - 3; y > 0 && outside.isNull(); y -= 2)
+        for (int x = 3; x < panel->width() - 3; x += 5) {
+            const QPoint p(x, y);
+            if (!panel->childAt(p) && !rect.adjusted(-1, -1, 1, 1).contains(p)) {
+                outside = p;
+                break;
+            }
+        }
+    QVERIFY(!outside.isNull());
+    DoubleClick(panel, outside);
+    QVERIFY(terms->isHidden());
+
+    DoubleClick(panel, rect.center());
+    QVERIFY(terms->isVisible());
+    // The bounds belong to the rectangle: the far corner counts as inside.
+    QTest::mouseDClick(terms, Qt::LeftButton);
+    DoubleClick(panel, rect.topLeft() + QPoint(rect.width(), rect.height()));
+    QVERIFY(terms->isVisible());
+
+    // Once a field changed, the result is gone and the list stays hidden.
+    QTest::mouseDClick(terms, Qt::LeftButton);
+    type(edited, QStringLiteral("5"));
+    QVERIFY(!saveEnabled(c));
+    DoubleClick(panel, rect.center());
+    QVERIFY(terms->isHidden());
+}
+
+void MainWindowTest::enter_in_the_ratio_field_shows_or_hides_the_sum_row_data() {
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("empty ratio shows the row") << false << "" << true << false;
+    QTest::newRow("ratio 2 hides the row") << true << "2" << false << false;
+    QTest::newRow("ratio -0.5 shows the row") << false << "-0.5" << true << false;
+    QTest::newRow("ratio 1 hides the row") << true << "1" << false << false;
+    QTest::newRow("ratio 0.0 keeps a shown row") << true << "0.0" << true << true;
+    QTest::newRow("ratio 0.0 keeps a hidden row") << false << "0.0" << false << true;
+}
+
+void MainWindowTest::enter_in_the_ratio_field_shows_or_hides_the_sum_row() {
+    QFETCH(bool, shownBefore);
+    QFETCH(QString, ratio);
+    QFETCH(bool, shownAfter);
+    QFETCH(bool, refused);
+    open();
+    const QString r = Indexed("Idg", 1);
+    if (shownBefore) {
+        field(r)->setFocus();
+        enter(r);  // an empty ratio shows the row
+        QVERIFY(field(Indexed("Idg", 5))->isVisible());
+    }
+    type(r, ratio);
+    if (refused) expectBox(QStringLiteral("Caràcter(s) no permeso(s)"), "Error", QMessageBox::NoIcon);
+    enter(r);
+    QCOMPARE(field(Indexed("Idg", 5))->isVisible(), shownAfter);
+    for (const char* part : {"Etdecr", "EtS", "EtInf"})
+        QCOMPARE(window_->findChild<QLabel*>(QLatin1String(part))->isEnabled(), shownAfter);
+    QCOMPARE(button("OkS")->isEnabled(), shownAfter);
+    QCOMPARE(window_->focusWidget(), refused ? field(r) : field(Indexed("Idg", 2)));
+}
+
+void MainWindowTest::enter_moves_the_focus_round_the_five_geometric_fields() {
+    open();
+    fill({{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "4"}, {"Idg(3)", "24"}, {"Idg(4)", "45"}});
+    for (int i = 0; i <= 4; ++i) {
+        field(Indexed("Idg", i))->setFocus();
+        enter(Indexed("Idg", i));
+        QCOMPARE(window_->focusWidget(), field(Indexed("Idg", (i + 1) % 5)));
+    }
+    QVERIFY(field(Indexed("Idg", 5))->isHidden());  // a ratio of 2 keeps the sum row hidden
+}
+
+void MainWindowTest::click_into_empty_sum_field_empties_n_an_and_sn() {
+    open();
+    fill({{"Idg(0)", "8"}, {"Idg(2)", "4"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}});
+    field(Indexed("Idg", 1))->setFocus();
+    enter(Indexed("Idg", 1));
+    QTest::mouseClick(field(Indexed("Idg", 5)), Qt::LeftButton);
+    QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
+    for (int i = 2; i <= 4; ++i) QCOMPARE(text(Indexed("Idg", i)), QString());
+    QVERIFY(field(Indexed("Idg", 5))->isVisible());
+}
+
+void MainWindowTest::click_into_filled_sum_field_changes_nothing() {
+    open();
+    fill({{"Idg(0)", "8"}, {"Idg(1)", "0.5"}, {"Idg(2)", "4"}});
+    click(Indexed("BtOk", 2));
+    QCOMPARE(text(Indexed("Idg", 5)), QStringLiteral("16"));
+    QCOMPARE(text(Indexed("Idg", 3)), QStringLiteral("1"));
+    QTest::mouseClick(field(Indexed("Idg", 5)), Qt::LeftButton);
+    QCOMPARE(text(Indexed("Idg", 2)), QStringLiteral("4"));
+    QCOMPARE(text(Indexed("Idg", 3)), QStringLiteral("1"));
+    QCOMPARE(text(Indexed("Idg", 4)), QStringLiteral("15"));
+    QVERIFY(saveEnabled(2));
+}
+
+void MainWindowTest::sum_row_solves_with_ok_s_or_enter_data() {
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    const FieldTexts a1rS{{"Idg(0)", "8"}, {"Idg(1)", "0.5"}, {"Idg(5)", "16"}};
+    const FieldTexts a1S{{"Idg(0)", "8"}, {"Idg(5)", "16"}};
+    QTest::newRow("a1, r and S with OkS") << a1rS << false << "n isn't determined by  S, a1, r" << "Not feasible";
+    QTest::newRow("a1, r and S with Enter") << a1rS << true << "n isn't determined by  S, a1, r" << "Not feasible";
+    QTest::newRow("a1 and S with OkS") << a1S << false << "3 data are needed" << "Not enough data";
+    QTest::newRow("a1 and S with Enter") << a1S << true << "3 data are needed" << "Not enough data";
+}
+
+void MainWindowTest::sum_row_solves_with_ok_s_or_enter() {
+    QFETCH(FieldTexts, inputs);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    open();
+    field(Indexed("Idg", 1))->setFocus();
+    enter(Indexed("Idg", 1));  // the row appears
+    fill(inputs);
+    expectBox(prompt, title, QMessageBox::NoIcon);
+    if (byEnter) {
+        enter(Indexed("Idg", 5));
+    } else {
+        click("OkS");
+    }
+    QVERIFY(!saveEnabled(2));
+    // The sum row is no Ok: the case is not counted as done.
+    QCOMPARE(doneCases(), QString());
+}
+
+void MainWindowTest::several_ratios_are_offered_in_the_option_chooser_data() {
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("ratio");
+    QTest::newRow("the second ratio") << 2 << "0.85355339";
+    QTest::newRow("the first ratio") << 1 << "0.14644661";
+    QTest::newRow("no choice") << 0 << "";
+}
+
+void MainWindowTest::several_ratios_are_offered_in_the_option_chooser() {
+    QFETCH(int, pick);
+    QFETCH(QString, ratio);
+    open();
+    field(Indexed("Idg", 1))->setFocus();
+    enter(Indexed("Idg", 1));
+    fill({{"Id1g", "2"}, {"Idg(0)", "1"}, {"Idg(2)", "5"}, {"Idg(5)", "8"}});
+    boxes_->expectChooser(pick ? ChooserAction::PickAndOk : ChooserAction::Esc, pick);
+    click("OkS");
+    QCOMPARE(boxes_->choosers.size(), std::size_t(1));
+    QCOMPARE(boxes_->choosers[0].caption, QStringLiteral("hay  2 soluciones"));
+    QCOMPARE(boxes_->choosers[0].entries, QStringList({"r=0.14645", "r=0.85355"}));
+    QCOMPARE(text(Indexed("Idg", 1)), ratio);
+    QCOMPARE(saveEnabled(2), pick != 0);
+}
+
+void MainWindowTest::symbol_file_selects_the_symbol_and_closing_writes_it_data() {
+    QTest::addColumn<QByteArray>("file");  // empty: no file
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QByteArray>("written");
+    const QStringList three{"€", "$", "£"};
+    QTest::newRow("no file") << QByteArray() << three << "€" << QByteArray("0€\r\n");
+    QTest::newRow("digit 2") << QByteArray("2\r\n") << three << "£" << QByteArray("2£\r\n");
+    QTest::newRow("own symbol Fr") << QByteArray("3Fr\r\n") << QStringList{"€", "$", "£", "Fr"} << "Fr"
+                                   << QByteArray("3Fr\r\n");
+    QTest::newRow("digit 7 keeps the euro") << QByteArray("7$\r\n") << three << "€" << QByteArray("0€\r\n");
+    QTest::newRow("a letter keeps the euro") << QByteArray("x$\r\n") << three << "€" << QByteArray("0€\r\n");
+}
+
+void MainWindowTest::symbol_file_selects_the_symbol_and_closing_writes_it() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, symbol);
+    QFETCH(QByteArray, written);
+    if (!file.isEmpty()) QVERIFY(dir_->write("NSmb.txt", file));
+    open();
+    auto* list = window_->findChild<QComboBox*>("LstSmbs");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    QCOMPARE(shown, entries);
+    QCOMPARE(list->currentText(), symbol);
+    for (int i = 0; i < 8; ++i) QCOMPARE(window_->findChild<QLabel*>(Indexed("EtM", i))->text(), symbol);
+
+    QVERIFY(window_->close());
+    QCOMPARE(dir_->read("NSmb.txt"), written);
+}
+
+void MainWindowTest::exit_ends_without_writing_the_symbol_file() {
+    QVERIFY(dir_->write("NSmb.txt", "2\r\n"));
+    open();
+    auto* list = window_->findChild<QComboBox*>("LstSmbs");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);  // "$"
+    QCOMPARE(window_->findChild<QLabel*>(Indexed("EtM", 0))->text(), QStringLiteral("$"));
+    action("OpSurt")->trigger();
+    QCOMPARE(quits_, 1);
+    window_->close();  // the window goes away after Exit: still no close sequence
+    window_.reset();
+    QCOMPARE(dir_->read("NSmb.txt"), QByteArray("2\r\n"));
+}
+
+void MainWindowTest::chosen_and_typed_symbols_label_every_amount() {
+    open();
+    auto* list = window_->findChild<QComboBox*>("LstSmbs");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // "$"
+    for (int i = 0; i < 8; ++i) QCOMPARE(window_->findChild<QLabel*>(Indexed("EtM", i))->text(), QStringLiteral("$"));
+
+    // Enter on a chosen entry changes nothing; a typed text becomes the user's own symbol.
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(list->count(), 3);
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, QStringLiteral("Euro"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->currentText(), QStringLiteral("Eur"));
+    for (int i = 0; i < 8; ++i) QCOMPARE(window_->findChild<QLabel*>(Indexed("EtM", i))->text(), QStringLiteral("Eur"));
+
+    fill({{"IdI(0)", "1000"}, {"IdI(1)", "5"}, {"IdI(2)", "3"}});
+    click(Indexed("BtOk", 4));
+    QCOMPARE(QString::fromStdString(window_->model().exercises()[4].Answer), QStringLiteral("C = 1150 Eur"));
+    QVERIFY(window_->close());
+    QCOMPARE(dir_->read("NSmb.txt"), QByteArray("3Eur\r\n"));
+}
+
+void MainWindowTest::unfinished_parts_say_they_are_not_available_yet_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("isMenu");
+    QTest::newRow("Open") << "OpObr" << true;
+    QTest::newRow("Save all") << "OpGuard" << true;
+    QTest::newRow("Tools edition") << "OpEdTools" << true;
+    QTest::newRow("Info") << "OpInfo" << true;
+    QTest::newRow("Contact") << "OpWeb" << true;
+    QTest::newRow("Save of a case") << "BtGuard(3)" << false;
+}
+
+void MainWindowTest::unfinished_parts_say_they_are_not_available_yet() {
+    QFETCH(QString, item);
+    QFETCH(bool, isMenu);
+    open();
+    click(Indexed("BtGen", 3));  // Save of case 3 and Save all become usable
+    expectBox("This part of Kalvero is not available yet", "Kalvero", QMessageBox::NoIcon);
+    if (isMenu) {
+        action(item)->trigger();
+    } else {
+        click(item);
+    }
+}
+
+void MainWindowTest::hooks_receive_save_all_save_and_tool_requests() {
+    std::vector<std::string> saveLists;
+    std::vector<int> saved;
+    std::vector<int> tools;
+    kalvero::ui::FTesmoHooks hooks;
+    hooks.fillToolsMenu = [](FTesmo& w) {
+        w.toolItem(1)->setText(QStringLiteral("Notes"));
+        w.toolItem(1)->setVisible(true);
+    };
+    hooks.saveAll = [&saveLists](FTesmo&, const std::string& list) { saveLists.push_back(list); };
+    hooks.saveCase = [&saved](FTesmo&, int c) { saved.push_back(c); };
+    hooks.runTool = [&tools](FTesmo&, int i) { tools.push_back(i); };
+    open(std::move(hooks));
+
+    QVERIFY(action(Indexed("ITool", 1))->isVisible());
+    QVERIFY(!action(Indexed("ITool", 2))->isVisible());
+    action(Indexed("ITool", 1))->trigger();
+    QCOMPARE(tools, std::vector<int>{1});
+
+    click(Indexed("BtGen", 5));
+    click(Indexed("BtGen", 1));
+    click(Indexed("BtGuard", 5));
+    QCOMPARE(saved, std::vector<int>{5});
+    action("OpGuard")->trigger();
+    QCOMPARE(saveLists, std::vector<std::string>{"15"});
+    QCOMPARE(window_->model().saveList(), std::string("15"));
+}
+
+void MainWindowTest::about_box_is_one_window_with_title_and_version() {
+    open();
+    action("OpQuant")->trigger();
+    action("OpQuant")->trigger();
+    const auto boxes = window_->findChildren<kalvero::ui::frmAbout*>();
+    QCOMPARE(boxes.size(), 1);
+    kalvero::ui::frmAbout* about = boxes.first();
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Kalvero"));
+    QCOMPARE(about->lblTitle->text(), QStringLiteral("Kalvero"));
+    QCOMPARE(about->lblVersion->text(), QStringLiteral("Version %1.%2.%3")
+                                            .arg(KALVERO_VERSION_MAJOR)
+                                            .arg(KALVERO_VERSION_MINOR)
+                                            .arg(KALVERO_VERSION_PATCH));
+    QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("Kalvero")));
+    // The main window stays usable while the box is open.
+    click(Indexed("BtGen", 0));
+    QVERIFY(saveEnabled(0));
+
+    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    QVERIFY(about->isHidden());
+    action("OpQuant")->trigger();
+    QCOMPARE(window_->findChildren<kalvero::ui::frmAbout*>().size(), 1);
+    QVERIFY(about->isVisible());
+}
+
+void MainWindowTest::controls_carry_their_names_for_tests_and_screen_readers() {
+    open();
+    QStringList controls{"Id1a", "IdPA", "IdK", "IdA", "IdB", "Idd", "IdTrms", "Id1g", "IdPG", "IdKg", "IdAg",
+                         "IdBg", "IdR", "IdTG", "OkS", "LstSmbs"};
+    for (int i = 0; i <= 4; ++i) controls << Indexed("Id", i);
+    for (int i = 0; i <= 5; ++i) controls << Indexed("Idg", i);
+    for (int i = 0; i <= 15; ++i) controls << Indexed("IdI", i);
+    for (int c = 0; c < 8; ++c)
+        for (const char* base : {"BtOk", "BtGen", "BtRst", "BtGuard"}) controls << Indexed(base, c);
+    for (const QString& name : controls) {
+        auto* w = window_->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->accessibleDescription(), name);
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(button(Indexed("BtOk", 5))->accessibleName(), QStringLiteral("Ok, compound interest"));
+    QCOMPARE(field(Indexed("Idg", 1))->accessibleName(), QStringLiteral("r, geometric progression"));
+    QCOMPARE(button(Indexed("BtGen", 2))->toolTip(), QStringLiteral(" Genera "));
+    QCOMPARE(button(Indexed("BtGuard", 5))->toolTip(), QStringLiteral("  Save "));
+    QCOMPARE(button(Indexed("BtGen", 0))->toolTip(), QStringLiteral(" Generate   "));
+    QCOMPARE(button(Indexed("BtRst", 0))->text(), QStringLiteral("rst  "));
+    QCOMPARE(button(Indexed("BtRst", 3))->text(), QStringLiteral("rst"));
+
+    // Labels are read by their text: no spoken name of their own, and the subscripts of the
+    // formulas do not change what is read.
+    QStringList labels{"EtS", "EtInf", "Etdecr"};
+    for (int i = 0; i < 8; ++i) labels << Indexed("EtM", i);
+    for (const QString& name : labels) {
+        auto* label = window_->findChild<QLabel*>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->accessibleDescription(), name);
+        QVERIFY(label->accessibleName().isEmpty());
+    }
+    QLabel* anLabel = nullptr;
+    for (QLabel* l : window_->findChildren<QLabel*>())
+        if (l->buddy() == field(Indexed("Id", 3))) anLabel = l;
+    QVERIFY(anLabel);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(anLabel);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("an ="));
+}
+
+void MainWindowTest::tab_order_runs_along_each_panel_and_reaches_every_button() {
+    open();
+    QStringList expected{"Id1a"};
+    auto buttons = [&expected](int c) {
+        for (const char* base : {"BtOk", "BtGen", "BtRst", "BtGuard"}) expected << Indexed(base, c);
+    };
+    for (int i = 0; i <= 4; ++i) expected << Indexed("Id", i);
+    expected << "IdPA";
+    buttons(0);
+    expected << "IdK" << "IdA" << "IdB" << "Idd" << "IdTrms";
+    buttons(1);
+    expected << "Id1g";
+    for (int i = 0; i <= 5; ++i) expected << Indexed("Idg", i);
+    expected << "OkS" << "IdPG";
+    buttons(2);
+    expected << "IdKg" << "IdAg" << "IdBg" << "IdR" << "IdTG";
+    buttons(3);
+    expected << "LstSmbs";
+    for (int c = 4; c <= 7; ++c) {
+        for (int j = 0; j < 4; ++j) expected << Indexed("IdI", 4 * (c - 4) + j);
+        buttons(c);
+    }
+    // The focus chain, from the first field once round the window.
+    QStringList chain;
+    QWidget* first = field("Id1a");
+    QWidget* w = first;
+    do {
+        if (expected.contains(w->objectName()) && !chain.contains(w->objectName())) {
+            QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(w->objectName()));
+            chain << w->objectName();
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != first);
+    QCOMPARE(chain, expected);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,115 @@
+#include "ui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kalvero::uitest {
+
+ModalAnswerer::ModalAnswerer() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+}
+
+ModalAnswerer::~ModalAnswerer() { qApp->removeEventFilter(this); }
+
+void ModalAnswerer::expectBox(QMessageBox::StandardButton answer) { boxAnswers_.push_back(answer); }
+
+void ModalAnswerer::expectChooser(ChooserAction action, int entry) { chooserAnswers_.emplace_back(action, entry); }
+
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show) return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || !dialog->testAttribute(Qt::WA_ShowModal)) return false;
+
+    // Answers are queued: they run once the dialog's own event loop has started.
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        if (boxAnswers_.empty()) {
+            unexpected << QStringLiteral("message box \"%1\": %2").arg(box->windowTitle(), box->text());
+        } else {
+            answer = boxAnswers_.front();
+            boxAnswers_.pop_front();
+        }
+        QMetaObject::invokeMethod(
+            box,
+            [box, answer] {
+                QAbstractButton* b = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
+                if (!b) b = box->escapeButton();
+                if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
+                if (b) b->click();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("LstOps"));
+    if (dialog->objectName() == QLatin1String("FTria") && list) {
+        ShownChooser shown{dialog->windowTitle(), {}};
+        for (int i = 0; i < list->count(); ++i) shown.entries << list->item(i)->text();
+        choosers.push_back(shown);
+        std::pair<ChooserAction, int> answer{ChooserAction::Esc, 0};
+        if (chooserAnswers_.empty()) {
+            unexpected << QStringLiteral("option chooser \"%1\"").arg(dialog->windowTitle());
+        } else {
+            answer = chooserAnswers_.front();
+            chooserAnswers_.pop_front();
+        }
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog, list, answer] {
+                auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BtOk"));
+                auto* esc = dialog->findChild<QPushButton*>(QStringLiteral("BtEsc"));
+                const int row = answer.second - 1;
+                switch (answer.first) {
+                case ChooserAction::PickAndOk:
+                    list->setCurrentRow(row);
+                    ok->click();
+                    break;
+                case ChooserAction::OkWithNothingSelected:
+                    list->clearSelection();
+                    ok->click();
+                    break;
+                case ChooserAction::DoubleClick:
+                    list->setCurrentRow(row);
+                    emit list->itemDoubleClicked(list->item(row));
+                    break;
+                case ChooserAction::Esc: esc->click(); break;
+                case ChooserAction::CloseWindow: dialog->close(); break;
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+    // Any other modal window: not scripted, so closed at once and reported.
+    unexpected << QStringLiteral("modal window \"%1\" (%2)").arg(dialog->windowTitle(), dialog->objectName());
+    QMetaObject::invokeMethod(dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+    return false;
+}
+
+TemporaryCurrentDir::TemporaryCurrentDir() : previous_(QDir::currentPath()) {
+    ok_ = dir_.isValid() && QDir::setCurrent(dir_.path());
+}
+
+TemporaryCurrentDir::~TemporaryCurrentDir() { QDir::setCurrent(previous_); }
+
+bool TemporaryCurrentDir::write(const QString& name, const QByteArray& bytes) const {
+    QFile f(QDir(dir_.path()).filePath(name));
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray TemporaryCurrentDir::read(const QString& name) const {
+    QFile f(QDir(dir_.path()).filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TemporaryCurrentDir::exists(const QString& name) const { return QFile::exists(QDir(dir_.path()).filePath(name)); }
+
+}  // namespace kalvero::uitest

@@ -1,0 +1,77 @@
+// Shared by the window tests: a temporary folder made the current one (the settings files live
+// there), and an answerer for every modal box, so that no test hangs on a dialog and a box that
+// the test did not script makes the test fail.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+namespace kalvero::uitest {
+
+// What one message box showed.
+struct ShownBox {
+    QString prompt;  // line breaks as shown ("\n")
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// What one option chooser (FTria) showed.
+struct ShownChooser {
+    QString caption;
+    QStringList entries;
+};
+
+// How a scripted option chooser is answered.
+enum class ChooserAction { PickAndOk, OkWithNothingSelected, DoubleClick, Esc, CloseWindow };
+
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+public:
+    ModalAnswerer();
+    ~ModalAnswerer() override;
+
+    // The next message box is answered with this button.
+    void expectBox(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // The next option chooser is answered so; entry is the 1-based row picked (or double-clicked).
+    void expectChooser(ChooserAction action, int entry = 0);
+
+    std::vector<ShownBox> boxes;
+    std::vector<ShownChooser> choosers;
+    // One line per modal window that came without a script (it was closed at once).
+    QStringList unexpected;
+    // Scripts that no window used.
+    int unusedScripts() const { return static_cast<int>(boxAnswers_.size() + chooserAnswers_.size()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::deque<QMessageBox::StandardButton> boxAnswers_;
+    std::deque<std::pair<ChooserAction, int>> chooserAnswers_;
+};
+
+// A fresh temporary folder as the current folder for the fixture's life; the old one comes back.
+class TemporaryCurrentDir {
+public:
+    TemporaryCurrentDir();
+    ~TemporaryCurrentDir();
+    bool ok() const { return ok_; }
+    QString path() const { return dir_.path(); }
+    // Whole files in the folder, as bytes.
+    bool write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+    bool exists(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+    bool ok_ = false;
+};
+
+}  // namespace kalvero::uitest
