@@ -60,7 +60,8 @@ Request Parse(const Args& args, bool generate) {
             r.shown = true;
         } else if (a == "--choose") {
             r.choose = static_cast<int>(IntegerArg(value("--choose"), "--choose", 0, 32767));
-        } else if (a == "--seed" && generate) {
+        } else if (a == "--seed") {
+            if (!generate) throw UsageError("--seed belongs to generate");
             r.seed = static_cast<std::uint64_t>(IntegerArg(value("--seed"), "--seed", 0, 2147483647));
         } else {
             r.texts.push_back(a);
