@@ -57,9 +57,14 @@ std::string DecimalText(double x, int nd) {
 
 std::string TwoDecimals(double x) {
     std::string t = ReplaceFirst(GeneralText(x), ",", ".");
+    // The cut applies to the digits only: an exponent part (1.5E+20) stays, or the text
+    // would show another number ("1.5E", or "1.23" for 1.23456E-05).
+    std::size_t e = t.find('E');
+    std::string exponent = e == std::string::npos ? std::string() : t.substr(e);
+    if (e != std::string::npos) t.erase(e);
     std::size_t point = t.find('.');
     if (point != std::string::npos) t = t.substr(0, point + 3);
-    return t;
+    return t + exponent;
 }
 
 std::string CommaToPoint(std::string_view text) {

@@ -24,7 +24,7 @@ std::string NumText(double x, int nd);
 std::string FractionText(double x);
 // x with at most nd decimals, rounded half away from zero, trailing zeros and point removed.
 std::string DecimalText(double x, int nd);
-// The general number text cut (not rounded) after two decimals.
+// The general number text cut (not rounded) after two decimals; an exponent part is kept.
 std::string TwoDecimals(double x);
 // Every comma to a point, then a final point removed.
 std::string CommaToPoint(std::string_view text);

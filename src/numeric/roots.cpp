@@ -19,6 +19,10 @@ std::size_t CharLength(const std::string& s, std::size_t i) {
 
 constexpr std::string_view kSquareRootCode = "Þ";
 
+// f(p) and f(q) have strictly opposite signs. Unlike p * q < 0 this cannot underflow to 0
+// for tiny values (1e-200 * -1e-200) and so miss the sign change.
+bool OppositeSigns(double p, double q) { return (p < 0 && q > 0) || (p > 0 && q < 0); }
+
 }  // namespace
 
 std::string EncodeFormula(std::string& formula) {
@@ -90,14 +94,19 @@ int FindRoots(const std::string& coded, double a, double b, double tol, std::vec
         x1 = x0 + h;
         if (x1 > b) x1 = b;
         double f1 = EvalAt(coded, x1);
-        if (f0 * f1 < 0) {
+        if (OppositeSigns(f0, f1)) {
             double m = 0;
             while (true) {
-                m = (x1 + x0) / 2;
+                m = x0 / 2 + x1 / 2;  // (x0 + x1) / 2 would overflow near the largest doubles
                 const double fm = EvalAt(coded, m);
+                // A midpoint where f is 0 is the root; halving on would drift to the far end.
+                if (fm == 0) {
+                    x1 = m;
+                    break;
+                }
                 // Once the bracket holds no double between its ends, halving changes nothing more.
                 const bool stalled = m == x0 || m == x1;
-                if (f1 * fm < 0) x0 = x1;
+                if (OppositeSigns(f1, fm)) x0 = x1;
                 x1 = m;
                 f1 = fm;
                 if (!(std::fabs(m - x0) > tol) || stalled) break;
@@ -107,9 +116,14 @@ int FindRoots(const std::string& coded, double a, double b, double tol, std::vec
             ++count;
             roots.resize(static_cast<std::size_t>(count) + 1);
             roots[static_cast<std::size_t>(count)] = x1;
+            x0 = x1 + tol;
+            // With tol below the spacing of doubles here, the next step would start at the
+            // root again and find it once more, again and again.
+            if (!(x0 > x1)) x0 = std::nextafter(x1, b);
+        } else {
+            x0 = x1 + tol;
         }
         const double previous = x1;
-        x0 = x1 + tol;
         f0 = EvalAt(coded, x0);
         if (!(x1 < b)) break;
         // Far from zero a step of 0.1 can be lost in rounding; the scan would never move on.

@@ -50,7 +50,8 @@ std::string ReplaceAll(std::string_view s, std::string_view old, std::string_vie
     std::string out;
     // When the replacement shares no character with old, no replacement can make a new
     // occurrence, so one pass gives exactly what the repeated search from the start gives.
-    const bool disjoint = replacement.find_first_of(old) == std::string_view::npos;
+    // Not so for an empty replacement: deleting joins its neighbours ("aabb" without "ab").
+    const bool disjoint = !replacement.empty() && replacement.find_first_of(old) == std::string_view::npos;
     if (disjoint || replacement.find(old) != std::string_view::npos) {
         std::size_t from = 0;
         for (std::size_t at = s.find(old); at != std::string_view::npos; at = s.find(old, from)) {
