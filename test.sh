@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages
+ensure_comma_locale
 export QT_QPA_PLATFORM=offscreen
 build release
 ctest --test-dir build/release --output-on-failure -j "$(jobs_count)"

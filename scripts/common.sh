@@ -6,6 +6,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
+  locales
 )
 
 missing_packages() {
@@ -37,6 +38,16 @@ ensure_packages() {
   if [ ${#missing[@]} -ne 0 ]; then
     echo "could not install: ${missing[*]}" >&2
     exit 1
+  fi
+}
+
+# The number tests also run under a locale whose decimal sign is a comma; generated once as root.
+ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no comma locale; its tests will be skipped" >&2
+  else
+    echo "note: no comma locale (sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8); its tests will be skipped" >&2
   fi
 }
 
