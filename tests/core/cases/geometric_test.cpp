@@ -200,6 +200,8 @@ const KeyRow kKeyRows[] = {
      "a1 = 8, r = 1/2, n = 4\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
 };
 
+void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
+
 class GeometricCaseTable : public ::testing::TestWithParam<KeyRow> {};
 
 TEST_P(GeometricCaseTable, solves_the_key_and_writes_fields_terms_and_exercise) {
@@ -276,6 +278,8 @@ const RefusalRow kRefusalRows[] = {
     {"sum_row_filled_field_without_number_stops_silently", kSumRow, true, "1", {"8", "abc", "4", "", "", "16"}, {},
      {kCalcNotAllowed}, {}},
 };
+
+void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
 
 class GeometricRefusals : public ::testing::TestWithParam<RefusalRow> {};
 
@@ -664,6 +668,8 @@ const FailureRow kFailureRows[] = {
     {"computed_n_beyond_16_bits", kOk, "1", {"1", "1.0001", "", "1e10", "", ""}, kMsgTooManyTerms},
     {"k_minus_1_beyond_16_bits", kOk, "-32768", {"3", "2", "5", "", "", ""}, kMsgTooManyTerms},
 };
+
+void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
 
 class GeometricFailures : public ::testing::TestWithParam<FailureRow> {};
 
