@@ -12,8 +12,6 @@ namespace kalvero::ui {
 
 namespace {
 
-QString Spoken(const char* quantity, int c) { return QString::fromUtf8(quantity) + QStringLiteral(", ") + CaseName(c); }
-
 // EtS "S  =" with the infinity sign EtInf written small in the gap between the S and the "=",
 // as the subscript of the S. The gap is widened with word spacing so the sign fits.
 QLabel* SumLabel(QWidget* parent) {
@@ -54,34 +52,10 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
 
-    // Case 2: a with its subscript field, r, n, an, Sn.
-    auto* fields = new QHBoxLayout;
-    fields->setSpacing(4);
-    auto* k = new Field(frame, 2);
-    Name(k, QStringLiteral("Id1g"), Spoken("subscript k", 2));
-    QFont small = k->font();
-    small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
-    k->setFont(small);
-    k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QLabel* a = Caption(frame, QStringLiteral("a"));
-    a->setBuddy(k);
-    fields->addWidget(a);
-    fields->addWidget(k, 0, Qt::AlignBottom);  // written as the subscript of the a
-    fields->addWidget(Caption(frame, QStringLiteral("=")));
-    // Wide enough for a result written with eight decimals; n is a whole number.
-    auto* idg0 = new Field(frame, 9);
-    Name(idg0, Indexed(QStringLiteral("Idg"), 0), Spoken("a k", 2));
-    fields->addWidget(idg0);
-    fields->addSpacing(6);
+    // Case 2: a with its subscript field, r, n, an, Sn; wide enough for results with eight decimals.
     const char* captions[] = {"r =", "n =", "a<sub>n</sub>=", "S<sub>n</sub> ="};
     const char* spoken[] = {"r", "n", "a n", "S n"};
-    for (int i = 1; i <= 4; ++i) {
-        auto* field = new Field(frame, i == 2 ? 4 : 9);
-        Name(field, Indexed(QStringLiteral("Idg"), i), Spoken(spoken[i - 1], 2));
-        Before(frame, fields, QString::fromUtf8(captions[i - 1]), field);
-        if (i < 4) fields->addSpacing(6);
-    }
-    grid->addLayout(fields, 0, 0);
+    grid->addLayout(ProgressionFields(frame, 2, QStringLiteral("Id1g"), QStringLiteral("Idg"), captions, spoken, 9), 0, 0);
 
     auto* formulas = new QHBoxLayout;
     formulas->setSpacing(4);
@@ -121,36 +95,13 @@ QGroupBox* GeometricPanel(QWidget* parent) {
         w->setEnabled(false);
     grid->addLayout(sumRow, 2, 0);
 
-    auto* terms = new Field(frame, 30, true);
-    Name(terms, QStringLiteral("IdPG"), Spoken("terms", 2));
-    keep = terms->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);  // the frame keeps its place for a double click
-    terms->setSizePolicy(keep);
-    terms->hide();
-    grid->addWidget(terms, 3, 0, 1, 2);
+    grid->addWidget(TermsList(frame, 2, QStringLiteral("IdPG")), 3, 0, 1, 2);
     grid->addLayout(CaseButtons(frame, 2), 0, 1, 3, 1, Qt::AlignTop);
 
-    auto* rule = new QFrame(frame);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(rule, 4, 0, 1, 2);
+    grid->addWidget(Rule(frame), 4, 0, 1, 2);
 
     // Case 3: Interpolate k terms between a and b.
-    auto* ask = new QHBoxLayout;
-    ask->setSpacing(4);
-    auto* idk = new Field(frame, 3);
-    Name(idk, QStringLiteral("IdKg"), Spoken("k", 3));
-    Before(frame, ask, QStringLiteral("Interpolate"), idk);
-    ask->addWidget(Caption(frame, QStringLiteral("terms")));
-    ask->addSpacing(6);
-    auto* ida = new Field(frame, 6);
-    Name(ida, QStringLiteral("IdAg"), Spoken("a", 3));
-    Before(frame, ask, QStringLiteral("between"), ida);
-    auto* idb = new Field(frame, 6);
-    Name(idb, QStringLiteral("IdBg"), Spoken("b", 3));
-    Before(frame, ask, QStringLiteral("and"), idb);
-    ask->addStretch(1);
-    grid->addLayout(ask, 5, 0);
+    grid->addLayout(InterpolationRequest(frame, 3, QStringLiteral("IdKg"), QStringLiteral("IdAg"), QStringLiteral("IdBg")), 5, 0);
 
     auto* answer = new QHBoxLayout;
     answer->setSpacing(4);

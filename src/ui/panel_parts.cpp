@@ -168,4 +168,69 @@ QLabel* Before(QWidget* parent, QHBoxLayout* row, const QString& text, QWidget* 
     return label;
 }
 
+QString Spoken(const char* quantity, int c) { return QString::fromUtf8(quantity) + QStringLiteral(", ") + CaseName(c); }
+
+Field* TermsList(QWidget* frame, int c, const QString& control) {
+    auto* terms = new Field(frame, 30, true);
+    Name(terms, control, Spoken("terms", c));
+    QSizePolicy keep = terms->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    terms->setSizePolicy(keep);
+    terms->hide();
+    return terms;
+}
+
+QFrame* Rule(QWidget* frame) {
+    auto* rule = new QFrame(frame);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    return rule;
+}
+
+QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const QString& a, const QString& b) {
+    auto* ask = new QHBoxLayout;
+    ask->setSpacing(4);
+    auto* idk = new Field(frame, 3);
+    Name(idk, k, Spoken("k", c));
+    Before(frame, ask, QStringLiteral("Interpolate"), idk);
+    ask->addWidget(Caption(frame, QStringLiteral("terms")));
+    ask->addSpacing(6);
+    auto* ida = new Field(frame, 6);
+    Name(ida, a, Spoken("a", c));
+    Before(frame, ask, QStringLiteral("between"), ida);
+    auto* idb = new Field(frame, 6);
+    Name(idb, b, Spoken("b", c));
+    Before(frame, ask, QStringLiteral("and"), idb);
+    ask->addStretch(1);
+    return ask;
+}
+
+QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, const QString& base,
+                               const char* const captions[4], const char* const spoken[4], int width) {
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(4);
+    auto* k = new Field(frame, 2);
+    Name(k, subscript, Spoken("subscript k", c));
+    QFont small = k->font();
+    small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
+    k->setFont(small);
+    k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QLabel* a = Caption(frame, QStringLiteral("a"));
+    a->setBuddy(k);
+    fields->addWidget(a);
+    fields->addWidget(k, 0, Qt::AlignBottom);  // written as the subscript of the a
+    fields->addWidget(Caption(frame, QStringLiteral("=")));
+    auto* first = new Field(frame, width);
+    Name(first, Indexed(base, 0), Spoken("a k", c));
+    fields->addWidget(first);
+    fields->addSpacing(6);
+    for (int i = 1; i <= 4; ++i) {
+        auto* field = new Field(frame, i == 2 ? 4 : width);
+        Name(field, Indexed(base, i), Spoken(spoken[i - 1], c));
+        Before(frame, fields, QString::fromUtf8(captions[i - 1]), field);
+        if (i < 4) fields->addSpacing(6);
+    }
+    return fields;
+}
+
 }  // namespace kalvero::ui

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 
@@ -17,6 +18,9 @@ namespace kalvero::ui {
 
 // The spoken name of each case, used in the accessible names ("Ok, compound interest").
 QString CaseName(int c);
+
+// "quantity, case name": the spoken name of a field of case c ("r, geometric progression").
+QString Spoken(const char* quantity, int c);
 
 // Gives a control its name: objectName and accessibleDescription are the control name
 // ("BtOk(5)", "IdI(7)"), accessibleName what a screen-reader user should hear. Labels keep an
@@ -59,5 +63,21 @@ QGridLayout* CaseButtons(QWidget* parent, int c);
 
 // A label placed before a field and pointing to it (buddy), so that the label describes it.
 QLabel* Before(QWidget* parent, QHBoxLayout* row, const QString& text, QWidget* field);
+
+// The field row of a progression (case c): "a" with the small subscript field (control
+// subscript) written as its subscript, "=", then the five fields base(0)..base(4), the last four
+// after their captions. n, the third, is a short field; the others are width characters wide.
+// The hidden terms list of a progression, one text line high; it keeps its place when hidden so
+// that a double click on the frame where it lies can show it again.
+Field* TermsList(QWidget* frame, int c, const QString& control);
+
+// A separating line across the panel.
+QFrame* Rule(QWidget* frame);
+
+// "Interpolate [k] terms   between [a] and [b]" of an interpolation case.
+QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const QString& a, const QString& b);
+
+QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, const QString& base,
+                               const char* const captions[4], const char* const spoken[4], int width);
 
 }  // namespace kalvero::ui
