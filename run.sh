@@ -5,7 +5,9 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages
 build release
-if [ -x build/release/src/ui/kalvero ]; then
-  exec build/release/src/ui/kalvero "$@"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "Kalvero is built, but there is no display to show its window on." >&2
+  echo "Start build/release/src/ui/kalvero from a desktop session (a language word may follow: cat, esp)." >&2
+  exit 1
 fi
-exec build/release/src/cli/kalvero-cli --help
+exec build/release/src/ui/kalvero "$@"
