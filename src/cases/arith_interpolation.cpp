@@ -15,8 +15,6 @@ namespace {
 // kilobytes; they are refused like any other input that cannot be interpolated.
 constexpr int kMaxMeans = 1000;
 
-const Message kMsgCannotInterpolate{"Not enough data", "Isn't calculable", Icon::Exclamation};
-
 Outcome Refuse(MessageSink& sink) {
     sink.show(kMsgCannotInterpolate);
     return {};

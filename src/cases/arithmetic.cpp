@@ -165,7 +165,6 @@ std::string NameText(Name name, const Subscripts& s) {
     return text;
 }
 
-const Message kMsgThreeData{"3 data are needed", "Not enough data", Icon::Exclamation};
 const Message kMsgDNotZero{"d should be <> 0", "incorrect value", Icon::None};
 const Message kMsgNAboveOne{"n should be > 1", "incorrect value", Icon::None};
 

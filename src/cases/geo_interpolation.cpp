@@ -11,7 +11,6 @@
 namespace kalvero::cases {
 namespace {
 
-const Message kMsgCannotInterpolate{"Not enough data", "Isn't calculable", Icon::Exclamation};
 const Message kMsgOddAcrossZero{"If a*b<0 => k should be even", "Not feasible", Icon::None};
 
 Outcome Refuse(MessageSink& sink, const Message& message) {
@@ -37,10 +36,13 @@ Outcome InterpolateGeometric(const FieldTexts& fields, MessageSink& sink) {
     // The signs decide, not the product a*b, which may overflow or vanish for extreme ends.
     const bool oppositeSigns = (a < 0 && b > 0) || (a > 0 && b < 0);
     if (k % 2 != 0 && oppositeSigns) return Refuse(sink, kMsgOddAcrossZero);
-    // a = 0 divides by zero, b = 0 has no logarithm, k = -1 divides by zero.
+    // a = 0 divides by zero, b = 0 has no logarithm, k = -1 divides by zero; a quotient |b|/|a|
+    // beyond the doubles (0 or infinite) has no logarithm either and would pass for a ratio of 0.
     if (a == 0 || b == 0 || k == -1) return Refuse(sink, kMsgCannotInterpolate);
+    const double quotient = std::fabs(b) / std::fabs(a);
+    if (!(quotient > 0) || !std::isfinite(quotient)) return Refuse(sink, kMsgCannotInterpolate);
 
-    const double r = std::exp(std::log(std::fabs(b) / std::fabs(a)) / (k + 1)) * (oppositeSigns ? -1.0 : 1.0);
+    const double r = std::exp(std::log(quotient) / (k + 1)) * (oppositeSigns ? -1.0 : 1.0);
     std::vector<double> terms;
     for (int i = 1; i <= k; ++i) terms.push_back(a * std::pow(r, i));
     // Nothing is written unless every value is a number.

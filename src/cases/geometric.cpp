@@ -24,12 +24,10 @@ namespace {
 
 const std::string kNotFeasible = "Not feasible ";
 
-const Message kMsgNeedThreeOk{"3 data are needed", "Not enough data", Icon::Exclamation};
 const Message kMsgNeedThreeSumRow{"3 data are needed", "Not enough data", Icon::None};
 const Message kMsgRatioIsOne{"r should be <> 1", "incorrect value"};
 const Message kMsgNBelowTwo{"n should be > 1", "incorrect value"};
 const Message kMsgNotDetermined{"n isn't determined by  S, a1, r", "Not feasible"};
-const Message kMsgNoSolutions{"No solutions", kNotFeasible};
 // No rule of the panel finds r and n from a term and S together with an or Sn.
 const Message kMsgNoRule035{"r and n can't be calculated from S, ak, an", kNotFeasible};
 const Message kMsgNoRule045{"r and n can't be calculated from S, ak, Sn", kNotFeasible};
@@ -506,7 +504,7 @@ void ScanForOk(const FieldTexts& fields, std::string& id1g, bool sumRowShown, Da
         mask += 'x';
     }
     if (key.size() < 3) {
-        sink.show(kMsgNeedThreeOk);
+        sink.show(kMsgThreeData);
         return;
     }
     SolveGeometricCase(key, mask, fields, id1g, sumRowShown, data, sink, choose, out);

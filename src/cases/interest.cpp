@@ -22,9 +22,7 @@ constexpr int kPositions = 4;
 const std::array<std::string_view, 2> Kinds = {"simple", "compound"};
 
 const Message kMsgOnlyPositive{"Only positive values", "Wrong entry"};
-const Message kMsgNeedThree{"3 data are needed", "Not enough data", Icon::Exclamation};
 const Message kMsgCapitalMustGrow{" C should be > c", "Error"};
-const Message kMsgNoSolutions{"No solutions", "Not feasible "};
 
 // The four quantities of one run, by position: c (or C, D), r, t, C (or a).
 using Quantities = std::array<double, kPositions>;
@@ -291,7 +289,7 @@ Outcome SolveInterest(int p, const FieldTexts& fields, std::string_view smbText,
         mask += 'x';
     }
     if (given < 3) {
-        sink.show(kMsgNeedThree);
+        sink.show(kMsgThreeData);
         return out;
     }
 

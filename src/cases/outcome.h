@@ -44,6 +44,12 @@ struct Outcome {
 // The option chooser (Tria): options separated by ";"; returns the 1-based choice, 0 for none.
 using Chooser = std::function<int(const std::string& caption, const std::string& options)>;
 
+// Messages several calculators show: too few fields give a number (Ok of cases 0, 2, 4 to 7),
+// an interpolation that cannot be made (cases 1 and 3), a root search without a root (2, 6, 7).
+inline const Message kMsgThreeData{"3 data are needed", "Not enough data", Icon::Exclamation};
+inline const Message kMsgCannotInterpolate{"Not enough data", "Isn't calculable", Icon::Exclamation};
+inline const Message kMsgNoSolutions{"No solutions", "Not feasible "};
+
 // Our own refusals, where the calculators' formulas cannot be evaluated or counts do not fit.
 inline const Message kMsgNotCalculable{
     "These data lead to an operation that cannot be done: a division by zero, the logarithm or "

@@ -38,9 +38,8 @@ void Symbols::load(const std::string& fileText) {
             smbs_[kUserSlot] = std::string(text.substr(1, end == std::string_view::npos ? end : end - 1));
             list_.push_back(smbs_[kUserSlot]);
         }
-        if (k < 4) nsmb_ = k;
+        if (k < 4) nsmb_ = k;  // the list entry of that slot is selected with it
     }
-    choose(nsmb_);
 }
 
 std::string Symbols::saveText() const { return std::to_string(nsmb_) + smbs_[static_cast<std::size_t>(nsmb_)]; }
@@ -49,7 +48,6 @@ void Symbols::choose(int listIndex) {
     // Only an entry of the list has a slot; any other index leaves the choice as it was.
     if (listIndex < 0 || static_cast<std::size_t>(listIndex) >= list_.size()) return;
     nsmb_ = listIndex;
-    listIndex_ = listIndex;
 }
 
 void Symbols::enter(const std::string& typed) {
@@ -61,7 +59,6 @@ void Symbols::enter(const std::string& typed) {
         list_.push_back(smbs_[kUserSlot]);
     }
     nsmb_ = static_cast<int>(kUserSlot);
-    listIndex_ = nsmb_;
 }
 
 }  // namespace kalvero::cases

@@ -24,9 +24,9 @@ public:
 
     int NSmb() const { return nsmb_; }
     const std::array<std::string, 4>& Smbs() const { return smbs_; }
-    // The entries of LstSmbs and the selected one.
+    // The entries of LstSmbs and the selected one: every slot is the list entry of its index.
     const std::vector<std::string>& list() const { return list_; }
-    int listIndex() const { return listIndex_; }
+    int listIndex() const { return nsmb_; }
     // What PosaSimbols writes: the caption of EtM(0..7) and SmbText (a blank and the symbol).
     std::string label() const { return smbs_[static_cast<std::size_t>(nsmb_)]; }
     std::string SmbText() const { return std::string(" ").append(label()); }
@@ -35,7 +35,6 @@ private:
     std::array<std::string, 4> smbs_;
     int nsmb_ = 0;
     std::vector<std::string> list_;
-    int listIndex_ = 0;
 };
 
 }  // namespace kalvero::cases

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalRow{"both_ends_report_before_the_refusal", "3", "abc", "xyz", {kNotAllowed, kNotAllowed, kCannot}},
                     RefusalRow{"k_not_a_whole_number_text", "x", "2", "32", {kCannot}},
                     RefusalRow{"k_beyond_16_bits", "40000", "2", "32", {kCannot}},
-                    RefusalRow{"ratio_overflows", "1", "1e-300", "1e300", {kCannot}}),
+                    RefusalRow{"ratio_overflows", "1", "1e-300", "1e300", {kCannot}},
+                    // |b|/|a| beyond the doubles has no logarithm: no ratio of 0 may stand for it.
+                    RefusalRow{"ratio_underflows_to_zero", "1", "1e300", "1e-300", {kCannot}},
+                    RefusalRow{"ratio_overflows_with_negative_k_plus_one", "-2", "1e-300", "1e300", {kCannot}}),
     [](const testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,7 +2,10 @@
 // Save all, change handling, the terms lists, the geometric panel's Enter, sum row and S click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "cases/main_model.h"
 #include "numeric/formula.h"
@@ -137,21 +140,43 @@ TEST_F(MainModelTest, list_comes_back_only_after_a_press_inside_it_while_save_is
         bool pressInside;
         bool shown;
     };
-    for (const Row& row : {Row{"press_outside", true, false, false}, Row{"press_inside", true, true, true},
-                           Row{"press_inside_after_edit", false, true, false}}) {
-        SCOPED_TRACE(row.name);
-        MainModel m;
-        m.edit("Id(0)", "2");
-        m.edit("Id(1)", "3");
-        m.edit("Id(2)", "10");
-        m.ok(0, desktop, chooser);
-        m.listDoubleClicked(0);
-        ASSERT_FALSE(m.listVisible(0));
-        if (!row.saveStillEnabled) m.edit("Id(4)", "1");
-        m.frameMouseDown(0, row.pressInside);
-        m.frameDoubleClicked(0);
-        EXPECT_EQ(m.listVisible(0), row.shown);
+    // Case 0: IdPA on PAritm; case 2: IdPG on PGeom.
+    struct Panel {
+        int c;
+        std::initializer_list<std::pair<const char*, const char*>> data;
+        const char* laterEdit;
+    };
+    const Panel panels[] = {{0, {{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}}, "Id(4)"},
+                            {2, {{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "5"}}, "Idg(4)"}};
+    for (const Panel& panel : panels) {
+        for (const Row& row : {Row{"press_outside", true, false, false}, Row{"press_inside", true, true, true},
+                               Row{"press_inside_after_edit", false, true, false}}) {
+            SCOPED_TRACE(std::string(row.name) + " on case " + std::to_string(panel.c));
+            MainModel m;
+            for (const auto& [field, text] : panel.data) m.edit(field, text);
+            m.ok(panel.c, desktop, chooser);
+            m.listDoubleClicked(panel.c);
+            ASSERT_FALSE(m.listVisible(panel.c));
+            if (!row.saveStillEnabled) m.edit(panel.laterEdit, "1");
+            m.frameMouseDown(panel.c, row.pressInside);
+            m.frameDoubleClicked(panel.c);
+            EXPECT_EQ(m.listVisible(panel.c), row.shown);
+        }
     }
+}
+
+TEST_F(MainModelTest, a_press_inside_one_frame_does_not_bring_back_the_other_list) {
+    Fill({{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}, {"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "5"}});
+    Ok(0);
+    Ok(2);
+    model.listDoubleClicked(0);
+    model.listDoubleClicked(2);
+    model.frameMouseDown(0, true);
+    model.frameMouseDown(2, false);
+    model.frameDoubleClicked(2);
+    EXPECT_FALSE(model.listVisible(2));
+    model.frameDoubleClicked(0);
+    EXPECT_TRUE(model.listVisible(0));
 }
 
 TEST_F(MainModelTest, enter_in_ratio_field_shows_or_hides_the_sum_row) {
@@ -183,12 +208,19 @@ TEST_F(MainModelTest, enter_moves_along_the_five_fields_and_back_to_the_first) {
 }
 
 TEST_F(MainModelTest, click_into_empty_sum_field_empties_n_an_and_sn) {
-    Fill({{"Idg(2)", "4"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}});
+    Fill({{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "5"}});
+    Ok(2);  // r = 2 leaves the S field empty
+    ASSERT_EQ(model.text("Idg(5)"), "");
+    ASSERT_TRUE(model.saveEnabled(2));
     model.sumFieldClicked();
     EXPECT_TRUE(model.sumRowShown());
     EXPECT_EQ(model.text("Idg(2)"), "");
     EXPECT_EQ(model.text("Idg(3)"), "");
     EXPECT_EQ(model.text("Idg(4)"), "");
+    EXPECT_EQ(model.data(), (Data{3, 2, 0, 0, 0, 0}));
+    // The fields are emptied through their change handling.
+    EXPECT_FALSE(model.saveEnabled(2));
+    EXPECT_EQ(model.text("IdPG"), "");
 }
 
 TEST_F(MainModelTest, click_into_filled_sum_field_changes_nothing) {
@@ -254,6 +286,111 @@ TEST_F(MainModelTest, save_all_copies_done_cases_into_the_save_list) {
     Ok(4);
     EXPECT_EQ(model.saveAllRequested(), "46");
     EXPECT_EQ(model.saveList(), "46");
+}
+
+// Every case solved once, so that each Save button is enabled and each record written.
+class AllCasesSolved : public MainModelTest {
+protected:
+    void SetUp() override {
+        MainModelTest::SetUp();
+        Fill({{"Id1a", "2"}, {"Id(0)", "5"}, {"Id(1)", "3"}, {"Id(2)", "10"},
+              {"IdK", "3"}, {"IdA", "2"}, {"IdB", "10"},
+              {"Id1g", "2"}, {"Idg(0)", "4"}, {"Idg(1)", "0.5"}, {"Idg(2)", "4"},
+              {"IdKg", "3"}, {"IdAg", "2"}, {"IdBg", "32"}});
+        for (int c = 4; c < kCaseCount; ++c) {
+            const int first = 4 * (c - 4);
+            model.edit(Indexed("IdI", first), "1000");
+            model.edit(Indexed("IdI", first + 1), "5");
+            model.edit(Indexed("IdI", first + 2), "10");
+        }
+        for (int c = 0; c < kCaseCount; ++c) Ok(c);
+        ASSERT_TRUE(desktop.messages.empty());
+        for (int c = 0; c < kCaseCount; ++c) ASSERT_TRUE(model.saveEnabled(c)) << c;
+        ASSERT_EQ(model.doneCases(), "01234567");
+    }
+};
+
+TEST_F(AllCasesSolved, reset_clears_only_its_case_and_keeps_its_exercise) {
+    struct Row {
+        int c;
+        std::vector<std::string> emptied;
+        std::vector<std::pair<std::string, std::string>> restored;
+    };
+    const Row rows[] = {
+        {0, {"Id(0)", "Id(1)", "Id(2)", "Id(3)", "Id(4)"}, {{"Id1a", "1"}}},
+        {1, {"IdK", "IdA", "IdB", "IdTrms", "Idd"}, {}},
+        {2, {"Idg(0)", "Idg(1)", "Idg(2)", "Idg(3)", "Idg(4)", "Idg(5)"}, {{"Id1g", "1"}}},
+        {3, {"IdKg", "IdAg", "IdBg", "IdTG", "IdR"}, {}},
+        {4, {"IdI(0)", "IdI(1)", "IdI(2)", "IdI(3)"}, {}},
+        {5, {"IdI(4)", "IdI(5)", "IdI(6)", "IdI(7)"}, {}},
+        {6, {"IdI(8)", "IdI(9)", "IdI(10)", "IdI(11)"}, {}},
+        {7, {"IdI(12)", "IdI(13)", "IdI(14)", "IdI(15)"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("case " + std::to_string(row.c));
+        MainModel m = model;
+        m.reset(row.c);
+
+        for (const std::string& field : row.emptied) EXPECT_EQ(m.text(field), "") << field;
+        for (const auto& [field, text] : row.restored) EXPECT_EQ(m.text(field), text) << field;
+        EXPECT_FALSE(m.saveEnabled(row.c));
+        EXPECT_EQ(m.exercises()[static_cast<std::size_t>(row.c)], model.exercises()[static_cast<std::size_t>(row.c)]);
+        EXPECT_FALSE(m.exercises()[static_cast<std::size_t>(row.c)].Statement.empty());
+        EXPECT_EQ(m.doneCases().find(static_cast<char>('0' + row.c)), std::string::npos);
+        EXPECT_TRUE(m.saveAllEnabled());
+        if (row.c == 0 || row.c == 2) {
+            EXPECT_FALSE(m.listVisible(row.c));
+        }
+        if (row.c == 2) {
+            EXPECT_FALSE(m.sumRowShown());
+        }
+
+        // The other cases keep their fields, lists and Save buttons.
+        for (int other = 0; other < kCaseCount; ++other) {
+            if (other != row.c) {
+                EXPECT_TRUE(m.saveEnabled(other)) << other;
+            }
+        }
+        for (const auto& [field, text] : model.fields().all()) {
+            const bool ownField = std::find(row.emptied.begin(), row.emptied.end(), field) != row.emptied.end() ||
+                                  field == "Id1a" || field == "Id1g" || field == "IdPA" || field == "IdPG";
+            if (!ownField) {
+                EXPECT_EQ(m.text(field), text) << field;
+            }
+        }
+    }
+}
+
+TEST_F(AllCasesSolved, a_change_disables_the_save_of_the_case_that_owns_the_field) {
+    struct Row {
+        const char* field;
+        int disabled;            // -1: a field without change handling
+        const char* emptiedList; // the list text the change empties, if any
+    };
+    const Row rows[] = {
+        {"Id(0)", 0, "IdPA"},   {"Id(4)", 0, "IdPA"},   {"Id1a", -1, nullptr},  {"IdPA", -1, nullptr},
+        {"IdK", 1, nullptr},    {"IdB", 1, nullptr},    {"Idd", -1, nullptr},   {"IdTrms", -1, nullptr},
+        {"Idg(0)", 2, "IdPG"},  {"Idg(5)", 2, "IdPG"},  {"Id1g", -1, nullptr},  {"IdPG", -1, nullptr},
+        {"IdKg", 3, "IdTG"},    {"IdBg", 3, "IdTG"},    {"IdR", -1, nullptr},   {"IdTG", -1, nullptr},
+        {"IdI(0)", 4, nullptr}, {"IdI(3)", 4, nullptr}, {"IdI(4)", 5, nullptr}, {"IdI(7)", 5, nullptr},
+        {"IdI(8)", 6, nullptr}, {"IdI(11)", 6, nullptr}, {"IdI(12)", 7, nullptr}, {"IdI(15)", 7, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        MainModel m = model;
+        m.edit(row.field, "7");
+        for (int c = 0; c < kCaseCount; ++c) EXPECT_EQ(m.saveEnabled(c), c != row.disabled) << c;
+        for (const char* list : {"IdPA", "IdPG", "IdTG"}) {
+            if (std::string(list) == row.field) continue;
+            const bool emptied = row.emptiedList && std::string(list) == row.emptiedList;
+            EXPECT_EQ(m.text(list), emptied ? "" : model.text(list)) << list;
+            EXPECT_FALSE(model.text(list).empty()) << list;
+        }
+        // A change never touches the ratio of the geometric interpolation.
+        if (std::string(row.field) != "IdR") {
+            EXPECT_EQ(m.text("IdR"), model.text("IdR"));
+        }
+    }
 }
 
 }  // namespace
