@@ -12,8 +12,6 @@
 namespace kalvero::exercises {
 namespace {
 
-int LanguageSlot(int lng) { return lng >= 0 && lng <= 2 ? lng : 0; }
-
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include <system_error>
 
 #include "cases/exercise.h"
+#include "language/language.h"
 
 namespace fs = std::filesystem;
 
 namespace kalvero::exercises {
 namespace {
-
-int LanguageSlot(int lng) { return lng >= 0 && lng <= 2 ? lng : 0; }
 
 const ChooserTexts kTexts[3] = {
     {"Open", "Save", "Name", "Type", "Cancel", "To the last visited folder", "To up one level", "Open folder",

@@ -1,5 +1,7 @@
 #include "language/tools_editor_texts.h"
 
+#include "language/language.h"
+
 namespace kalvero {
 
 namespace {
@@ -59,8 +61,7 @@ const std::array<ToolsEditorTexts, 3> kTexts = {{
 }  // namespace
 
 const ToolsEditorTexts& ToolsEditorTextsFor(int lng) {
-    if (lng < 0 || lng > 2) lng = 0;
-    return kTexts[static_cast<std::size_t>(lng)];
+    return kTexts[static_cast<std::size_t>(LanguageSlot(lng))];
 }
 
 }  // namespace kalvero

@@ -1,10 +1,16 @@
 #include "tools/launch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "language/language_choice.h"
 
 namespace kalvero {
 
@@ -13,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kNL = "\r\n";
+const char* const kTempBat = "temp.bat";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -58,13 +65,28 @@ std::string AbsolutePath(const std::string& path) {
     return abs.lexically_normal().string();
 }
 
+// "temp.bat" is replaced, never written through: a link planted under that name would carry the
+// line into the file it points to, which might be run. The new file is never executable. Only a
+// record of what was started, so a failure to write it does not stop the start.
+void WriteTempBat(const std::string& line) {
+    const std::string text = line + kNL;
+    ::unlink(kTempBat);
+    const int fd = ::open(kTempBat, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 bool IsProgram(std::string_view s) {
-    std::string lower(s);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string lower = LowerText(s);
     return lower.find(".exe") != std::string::npos || lower.find(".com") != std::string::npos ||
            lower.find(".bat") != std::string::npos;
 }
@@ -143,10 +165,23 @@ ProgramCall SplitProgramCall(std::string_view line) {
     return call;
 }
 
+ProgramCall ToolProgramCall(const Tool& tool) {
+    const std::string file = Trim(tool.File);
+    const std::string path = JoinFolder(tool.WorkDir, file);
+    if (!file.empty() && (IsRegularFile(path) || NamesExecutable(path))) return {path, SplitCommandLine(tool.Params)};
+    if (tool.WorkDir.empty()) return SplitProgramCall(ToolCommandLine(tool));
+    std::vector<std::string> words = SplitCommandLine(Trim(tool.File + " " + tool.Params));
+    ProgramCall call;
+    if (words.empty()) return call;
+    call.program = JoinFolder(tool.WorkDir, words.front());
+    call.arguments.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
+    return call;
+}
+
 ToolLaunch PlanToolLaunch(const Tool& tool) {
     ToolLaunch launch;
     launch.commandLine = ToolCommandLine(tool);
-    launch.call = SplitProgramCall(launch.commandLine);
+    launch.call = ToolProgramCall(tool);
     if (IsProgram(launch.commandLine) || NamesExecutable(launch.call.program)) {
         launch.kind = ToolLaunch::Kind::Program;
         return launch;
@@ -167,11 +202,7 @@ void RunTool(int i, Desktop& desktop) {
         }
         return;
     }
-    {
-        // Only a record of what was started; a failure to write it does not stop the start.
-        std::ofstream bat("temp.bat", std::ios::binary | std::ios::trunc);
-        bat << launch.commandLine << kNL;
-    }
+    WriteTempBat(launch.commandLine);
     if (launch.document.empty()) {
         desktop.show({kMsgNoFile, kToolsTitle});
         return;

@@ -45,12 +45,18 @@ ProgramCall SplitProgramCall(std::string_view line);
 // the folders of PATH, as the program starter does.
 bool NamesExecutable(const std::string& path);
 
+// What is started for a tool. Its own File (WorkDir applied) when that names a file or a program
+// on PATH, with the words of Params as the arguments: a blank in the folder or in the name never
+// cuts it into a shorter program. Otherwise the command line is cut into words; with a WorkDir the
+// program is the first word of File and Params inside that folder, never a file outside it.
+ProgramCall ToolProgramCall(const Tool& tool);
+
 // Where a tool goes when it is started.
 struct ToolLaunch {
     enum class Kind { Program, Document };
     Kind kind = Kind::Document;
     std::string commandLine;  // as ToolCommandLine
-    ProgramCall call;         // Program: what is started
+    ProgramCall call;         // Program: what is started (ToolProgramCall)
     std::string document;     // Document: the absolute path opened, empty when the tool names none
 };
 
@@ -72,7 +78,8 @@ inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was
                                                    "the current folder:";
 
 // Starts tool i (1..12) of ToolList. A program goes to Desktop::startProgram. Otherwise
-// "temp.bat" in the current folder receives the command line and CR LF (it is never run here),
+// "temp.bat" in the current folder is replaced by a new, not executable file holding the command
+// line and CR LF (it is never run, and a link of that name is replaced, not written through),
 // and the document is opened with Desktop::openDocument. A program that does not start, a missing
 // document, a tool naming no file and a document that does not open each give one message box.
 void RunTool(int i, Desktop& desktop);

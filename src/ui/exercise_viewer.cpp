@@ -56,8 +56,7 @@ FPrbls::FPrbls(Desktop& desktop, QWidget* owner, std::function<std::string()> cu
     setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next ShowExercise loads it anew
     if (!currentFolder_) currentFolder_ = [] { return QDir::currentPath().toStdString(); };
 
-    const int lng = Lng >= 0 && Lng <= 2 ? Lng : 0;
-    const ViewerTexts& t = kTexts[lng];
+    const ViewerTexts& t = kTexts[LanguageSlot(Lng)];
     pixelsPerTwip_ = std::max(1.0, QFontMetricsF(font()).height() / kDesignLineHeight) / 15.0;
 
     QFont bold = font();

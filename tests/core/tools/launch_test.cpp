@@ -236,6 +236,57 @@ TEST_F(ToolsTest, a_folder_with_blanks_in_its_name_keeps_the_program_whole) {
     EXPECT_EQ(desktop.started, (std::vector<Start>{{tools + "/calc", {"--x", "two words"}}, {tools + "/calc", {}}}));
 }
 
+// A program of its own named like the start of the chosen path ("My" beside "My Tools") must never
+// be started in place of the chosen one.
+TEST_F(ToolsTest, a_shorter_path_naming_a_program_is_never_started_instead_of_the_tool) {
+    const fs::path base = fs::current_path();
+    MakeFile(base / "My Tools/calc", true);
+    MakeFile(base / "My", true);
+    const std::string tools = (base / "My Tools").string();
+    struct Row {
+        const char* name;
+        Tool tool;
+        std::vector<Start> started;
+        std::vector<std::string> prompts;
+    };
+    const std::vector<Row> rows = {
+        {"program_in_a_folder_with_a_blank", {"C", "calc", tools, "--x \"two words\""},
+         {{tools + "/calc", {"--x", "two words"}}}, {}},
+        {"absolute_file_with_a_blank", {"C", tools + "/calc", "", "-v"}, {{tools + "/calc", {"-v"}}}, {}},
+        {"missing_file_in_a_folder_with_a_blank", {"G", "gone", tools, ""}, {},
+         {std::string(kMsgFileNotFound) + "\r\n" + tools + "/gone"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetTools({row.tool});
+        RecordingDesktop desktop;
+        RunTool(1, desktop);
+        EXPECT_EQ(desktop.started, row.started);
+        std::vector<std::string> prompts;
+        for (const Message& m : desktop.messages) prompts.push_back(m.prompt);
+        EXPECT_EQ(prompts, row.prompts);
+    }
+}
+
+TEST_F(ToolsTest, temp_bat_replaces_a_link_of_that_name_and_is_never_executable) {
+    MakeFile(fs::current_path() / "notes.txt", false);
+    folder.write("victim", "kept");
+    fs::create_symlink("victim", "temp.bat");
+    SetTools({{"N", "notes.txt", "", "; echo more"}});
+    RecordingDesktop desktop;
+    RunTool(1, desktop);
+    EXPECT_EQ(folder.read("victim"), "kept");
+    EXPECT_FALSE(fs::is_symlink("temp.bat"));
+    EXPECT_EQ(folder.read("temp.bat"), "notes.txt ; echo more\r\n");
+
+    fs::remove("temp.bat");
+    MakeFile(fs::current_path() / "temp.bat", true);
+    RunTool(1, desktop);
+    const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    EXPECT_EQ(fs::status("temp.bat").permissions() & exec, fs::perms::none);
+    EXPECT_EQ(folder.read("temp.bat"), "notes.txt ; echo more\r\n");
+}
+
 TEST_F(ToolsTest, run_tool_outside_one_to_twelve_does_nothing) {
     SetTools(Numbered(12));
     RecordingDesktop desktop;

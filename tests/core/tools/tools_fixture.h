@@ -7,6 +7,7 @@
 
 #include "../language/current_folder.h"
 #include "language/language.h"
+#include "numeric/recording_desktop.h"
 #include "tools/tools_list.h"
 
 namespace kalvero::testing {
@@ -53,5 +54,10 @@ protected:
 namespace kalvero {
 inline void PrintTo(const Tool& t, std::ostream* os) {
     *os << "{" << t.Title << "|" << t.File << "|" << t.WorkDir << "|" << t.Params << "}";
+}
+// A started program as its program and its arguments in brackets.
+inline void PrintTo(const RecordingDesktop::Start& s, std::ostream* os) {
+    *os << s.program;
+    for (const std::string& a : s.arguments) *os << " [" << a << "]";
 }
 }  // namespace kalvero
