@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "language/language.h"
+#include "numeric/text_helpers.h"
 
 namespace kalvero::exercises {
 namespace {
@@ -15,12 +16,6 @@ namespace {
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 }  // namespace
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
 
 std::string ExerciseBlock(const Exercise& exercise) {
     std::string block = exercise.Statement;

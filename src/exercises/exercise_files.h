@@ -21,8 +21,6 @@ inline constexpr const char* kExerciseFolder = "Prbls";
 // Title that SaveExercises gives the viewer.
 inline constexpr const char* kViewerTitle = "Problem";
 
-// folder + "/" + name, without doubling the "/" of a root or of a folder that ends in one.
-std::string JoinPath(const std::string& folder, const std::string& name);
 
 // The text one exercise adds to a file.
 std::string ExerciseBlock(const Exercise& exercise);

@@ -1,13 +1,13 @@
 #include "file_chooser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "cases/exercise.h"
 #include "language/language.h"
+#include "numeric/text_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -54,18 +54,6 @@ const OwnTexts kOwn[3] = {
 };
 
 constexpr const char* kEraseTitle = "Erase file?";
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 bool HasWild(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
@@ -132,7 +120,7 @@ std::vector<std::string> SplitFilter(const std::string& filter) {
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-    const std::string lowerName = Lower(name);
+    const std::string lowerName = LowerAscii(name);
     const bool hidden = !name.empty() && name.front() == '.';
     bool anyPiece = false;
     std::string_view rest = pattern;
@@ -142,7 +130,7 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
         if (!piece.empty()) {
             anyPiece = true;
             // "*.*" lists every file, names without a dot too.
-            const std::string p = piece == "*.*" ? std::string("*") : Lower(piece);
+            const std::string p = piece == "*.*" ? std::string("*") : LowerAscii(piece);
             if ((!hidden || p.front() == '.') && GlobMatch(lowerName, p)) return true;
         }
         if (semi == std::string_view::npos) break;
@@ -219,7 +207,7 @@ std::vector<std::string> FileChooser::files() const {
         if (MatchesPattern(name, pattern_)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+              [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
     return names;
 }
 
@@ -245,7 +233,7 @@ std::vector<FolderEntry> FileChooser::folderEntries() const {
         children.push_back({folder_ + sep() + name, name, depth + 1, false});
     }
     std::sort(children.begin(), children.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return Lower(a.label) < Lower(b.label); });
+              [](const FolderEntry& a, const FolderEntry& b) { return LowerAscii(a.label) < LowerAscii(b.label); });
     entries.insert(entries.end(), children.begin(), children.end());
     return entries;
 }

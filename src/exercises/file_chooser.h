@@ -59,11 +59,6 @@ struct FolderEntry {
 
 // The command that opens a folder in the desktop's file browser: Dirlanc with the path as its
 // only argument, no shell.
-struct ProgramCall {
-    std::string program;
-    std::vector<std::string> arguments;
-    bool operator==(const ProgramCall&) const = default;
-};
 ProgramCall DirlancCommand(const std::string& dirlancProgram, const std::string& folder);
 
 class FileChooser {

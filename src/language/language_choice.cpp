@@ -2,21 +2,14 @@
 
 #include "language/item_reader.h"
 #include "language/language.h"
+#include "numeric/text_helpers.h"
 
 #include <utility>
 
 namespace kalvero {
 
-std::string LowerText(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 std::int16_t LanguageOfWord(std::string_view word) {
-    const std::string w = LowerText(word);
+    const std::string w = LowerAscii(word);
     if (w == "cat") return 1;
     if (w == "esp") return 2;
     return 0;

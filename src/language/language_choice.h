@@ -12,8 +12,6 @@ namespace kalvero {
 // (Spanish), any other text 0 (English).
 std::int16_t LanguageOfWord(std::string_view word);
 
-// The text in lower case (ASCII letters only; other bytes are kept).
-std::string LowerText(std::string_view s);
 
 // The language choice. A non-empty command line decides alone; an empty one lets the first item
 // of "Lng.txt" (current folder) decide. Returns NoLngWord: true when neither supplied a word, and

@@ -28,6 +28,13 @@ public:
     virtual Answer show(const Message& message) = 0;
 };
 
+// A program and its argument list, as the desktop starts it: no shell, no command line to parse.
+struct ProgramCall {
+    std::string program;
+    std::vector<std::string> arguments;
+    bool operator==(const ProgramCall&) const = default;
+};
+
 // Everything else the core asks of the desktop.
 class Desktop : public MessageSink {
 public:

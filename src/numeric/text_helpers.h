@@ -24,6 +24,13 @@ std::string ReplaceAll(std::string_view s, std::string_view old, std::string_vie
 std::string SortChars(std::string_view s);
 // set followed by item when set does not contain item, else set unchanged.
 std::string AddIfAbsent(std::string_view item, std::string_view set);
+// folder and name joined by "/", without doubling a "/" that ends folder (a root "/" stays "/").
+std::string JoinPath(std::string_view folder, std::string_view name);
+// s without the blanks and tabs at both ends.
+std::string_view TrimBlanks(std::string_view s);
+// s with the letters A to Z in lower case; every other character as it is, whatever the locale.
+std::string LowerAscii(std::string_view s);
+
 // The text written n times; empty for n below 1.
 std::string Repeat(int n, std::string_view text);
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "language/language_choice.h"
+#include "numeric/text_helpers.h"
 
 namespace kalvero {
 
@@ -23,19 +24,7 @@ const char* const kTempBat = "temp.bat";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trim(std::string_view s) {
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
-}
-
-std::string JoinFolder(const std::string& folder, const std::string& rest) {
-    if (folder.empty()) return rest;
-    if (folder.back() == '/') return folder + rest;
-    return folder + "/" + rest;
-}
+std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 
 bool IsRegularFile(const std::string& path) {
     std::error_code ec;
@@ -86,19 +75,19 @@ void WriteTempBat(const std::string& line) {
 }  // namespace
 
 bool IsProgram(std::string_view s) {
-    const std::string lower = LowerText(s);
+    const std::string lower = LowerAscii(s);
     return lower.find(".exe") != std::string::npos || lower.find(".com") != std::string::npos ||
            lower.find(".bat") != std::string::npos;
 }
 
 std::string ToolCommandLine(const Tool& tool) {
     std::string cmd = Trim(tool.File + " " + tool.Params);
-    return JoinFolder(tool.WorkDir, cmd);
+    return JoinPath(tool.WorkDir, cmd);
 }
 
 std::string ToolFilePath(const Tool& tool) {
     if (tool.File.empty()) return {};
-    return JoinFolder(tool.WorkDir, tool.File);
+    return JoinPath(tool.WorkDir, tool.File);
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {
@@ -167,13 +156,13 @@ ProgramCall SplitProgramCall(std::string_view line) {
 
 ProgramCall ToolProgramCall(const Tool& tool) {
     const std::string file = Trim(tool.File);
-    const std::string path = JoinFolder(tool.WorkDir, file);
+    const std::string path = JoinPath(tool.WorkDir, file);
     if (!file.empty() && (IsRegularFile(path) || NamesExecutable(path))) return {path, SplitCommandLine(tool.Params)};
     if (tool.WorkDir.empty()) return SplitProgramCall(ToolCommandLine(tool));
     std::vector<std::string> words = SplitCommandLine(Trim(tool.File + " " + tool.Params));
     ProgramCall call;
     if (words.empty()) return call;
-    call.program = JoinFolder(tool.WorkDir, words.front());
+    call.program = JoinPath(tool.WorkDir, words.front());
     call.arguments.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
     return call;
 }

@@ -32,12 +32,6 @@ std::vector<std::string> SplitCommandLine(std::string_view line);
 // a longer unquoted start of the line, up to one of its blanks, names an existing file, that start
 // is the program (the shortest such start): "/home/t/My Tools/calc --x" starts
 // "/home/t/My Tools/calc" with the argument "--x".
-struct ProgramCall {
-    std::string program;
-    std::vector<std::string> arguments;
-
-    bool operator==(const ProgramCall&) const = default;
-};
 ProgramCall SplitProgramCall(std::string_view line);
 
 // True when path names a program of this platform: a regular file with an execute permission

@@ -328,11 +328,5 @@ TEST_F(ExerciseFiles, open_asks_in_prbls_of_the_start_folder_and_opens_the_choic
     EXPECT_TRUE(cancelled.messages.empty());
 }
 
-TEST(JoinPath, joins_with_one_slash) {
-    EXPECT_EQ(JoinPath("/home/t", "Prbls"), "/home/t/Prbls");
-    EXPECT_EQ(JoinPath("/home/t/", "Prbls"), "/home/t/Prbls");
-    EXPECT_EQ(JoinPath("/", "Prbls"), "/Prbls");
-}
-
 }  // namespace
 }  // namespace kalvero::exercises

@@ -182,5 +182,21 @@ TEST(Repeat, writes_the_text_n_times_and_nothing_below_one) {
     EXPECT_EQ(Repeat(-2, "ab"), "");
 }
 
+TEST(JoinPath, joins_with_one_slash_and_keeps_a_root) {
+    EXPECT_EQ(JoinPath("/home/t", "Prbls"), "/home/t/Prbls");
+    EXPECT_EQ(JoinPath("/home/t/", "Prbls"), "/home/t/Prbls");
+    EXPECT_EQ(JoinPath("/", "Prbls"), "/Prbls");
+    EXPECT_EQ(JoinPath("", "Prbls"), "Prbls");
+}
+
+TEST(TrimBlanks, drops_blanks_and_tabs_at_both_ends_only) {
+    EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
+    EXPECT_EQ(TrimBlanks("   "), "");
+}
+
+TEST(LowerAscii, lowers_a_to_z_only_whatever_the_locale) {
+    EXPECT_EQ(LowerAscii("CAT Èsp"), "cat Èsp");
+}
+
 }  // namespace
 }  // namespace kalvero
