@@ -33,7 +33,7 @@ QString VersionText() {
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
+    Named(this, "frmAbout");
     setWindowTitle(QStringLiteral("About MyApp"));
 
     picIcon = Named(new QLabel(this), "picIcon");

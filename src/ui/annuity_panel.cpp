@@ -1,6 +1,5 @@
 #include "annuity_panel.h"
 
-#include <QFrame>
 #include <QGridLayout>
 
 #include "interest_panel.h"
@@ -40,10 +39,7 @@ QGroupBox* AnnuityPanel(QWidget* parent) {
     grid->setVerticalSpacing(4);
     AnnuityCase(frame, grid, 0, 6, QStringLiteral("capitalization  "), QStringLiteral("C =  "),
                 QStringLiteral("C · i"), QStringLiteral("(1+i)((1+i)^{t} - 1)"), true);
-    auto* rule = new QFrame(frame);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(rule, 3, 0, 1, 2);
+    grid->addWidget(Rule(frame), 3, 0, 1, 2);
     AnnuityCase(frame, grid, 4, 7, QStringLiteral("amortization "), QStringLiteral("D =  "),
                 QStringLiteral("D · i · (1+i)^{t}"), QStringLiteral("(1+i)^{t} - 1"), false);
     grid->setColumnStretch(0, 1);

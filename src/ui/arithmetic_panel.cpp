@@ -40,7 +40,7 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     answer->setSpacing(4);
     answer->addWidget(Caption(frame, QStringLiteral("d=")));
     answer->addWidget(Fraction(frame, QStringLiteral("b-a"), QStringLiteral("k+1")));
-    auto* idd = new Field(frame, 6, true);
+    auto* idd = new Field(frame, 8, true);
     Name(idd, QStringLiteral("Idd"), Spoken("d", 1));
     Before(frame, answer, QStringLiteral("="), idd);
     answer->addSpacing(8);

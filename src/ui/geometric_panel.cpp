@@ -55,7 +55,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     // Case 2: a with its subscript field, r, n, an, Sn; wide enough for results with eight decimals.
     const char* captions[] = {"r =", "n =", "a<sub>n</sub>=", "S<sub>n</sub> ="};
     const char* spoken[] = {"r", "n", "a n", "S n"};
-    grid->addLayout(ProgressionFields(frame, 2, QStringLiteral("Id1g"), QStringLiteral("Idg"), captions, spoken, 9), 0, 0);
+    grid->addLayout(ProgressionFields(frame, 2, QStringLiteral("Id1g"), QStringLiteral("Idg"), captions, spoken, 11), 0, 0);
 
     auto* formulas = new QHBoxLayout;
     formulas->setSpacing(4);
@@ -106,7 +106,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     auto* answer = new QHBoxLayout;
     answer->setSpacing(4);
     answer->addWidget(Formula(frame, QStringLiteral("r=e^{Ln(b:a):(k+1)}")));
-    auto* idr = new Field(frame, 6, true);
+    auto* idr = new Field(frame, 8, true);
     Name(idr, QStringLiteral("IdR"), Spoken("r", 3));
     Before(frame, answer, QStringLiteral("="), idr);
     answer->addSpacing(8);

@@ -41,8 +41,9 @@ QHBoxLayout* AmountRow(QWidget* parent, int c, const QString& first, const QStri
     static const char* const spoken[4][4] = {
         {"c", "r", "t", "C"}, {"c", "r", "t", "C"}, {"C", "r", "t", "a"}, {"D", "r", "t", "a"}};
     const int p = c - 4;
+    // Rate and time are short; the amounts have room for millions with their cents.
     auto field = [&](int i) {
-        auto* f = new Field(parent, i == 1 || i == 2 ? 4 : 8);
+        auto* f = new Field(parent, i == 1 || i == 2 ? 4 : 10);
         Name(f, Indexed(QStringLiteral("IdI"), 4 * p + i),
              QString::fromLatin1(spoken[p][i]) + QStringLiteral(", ") + CaseName(c));
         return f;

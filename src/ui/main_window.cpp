@@ -45,7 +45,7 @@ FTesmo::FTesmo(FTesmoOptions options, QWidget* parent)
       quit_(std::move(options.quit)),
       desktop_(std::make_unique<QtDesktop>(this)) {
     LoadResources();
-    setObjectName(QStringLiteral("FTesmo"));
+    Name(this, QStringLiteral("FTesmo"));
     setWindowTitle(QStringLiteral("Progressions - Interest  "));
     setWindowIcon(ProgramIcon());
 
@@ -118,7 +118,7 @@ void FTesmo::buildMenus() {
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("Arxiu"));
+    Name(file, QStringLiteral("Arxiu"), QStringLiteral("File"));
     QAction* open = file->addAction(ThemeIcon("document-open"), QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("OpObr"));
     connect(open, &QAction::triggered, this, [this, hook] { hook(hooks_.openFile); });
@@ -131,14 +131,14 @@ void FTesmo::buildMenus() {
     exit->setObjectName(QStringLiteral("OpSurt"));
     connect(exit, &QAction::triggered, this, [this] { exitNow(); });
 
-    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
-    toolsMenu_->setObjectName(QStringLiteral("Tools"));
-    QAction* edit = toolsMenu_->addAction(QStringLiteral("Tools edition"));
+    QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    Name(toolsMenu, QStringLiteral("Tools"), QStringLiteral("Tools"));
+    QAction* edit = toolsMenu->addAction(QStringLiteral("Tools edition"));
     edit->setObjectName(QStringLiteral("OpEdTools"));
     connect(edit, &QAction::triggered, this, [this, hook] { hook(hooks_.editTools); });
-    toolsMenu_->addSeparator()->setObjectName(QStringLiteral("sept"));
+    toolsMenu->addSeparator()->setObjectName(QStringLiteral("sept"));
     for (int i = 1; i <= kToolItems; ++i) {
-        QAction* item = toolsMenu_->addAction(QString());
+        QAction* item = toolsMenu->addAction(QString());
         item->setObjectName(Indexed(QStringLiteral("ITool"), i));
         item->setVisible(false);
         connect(item, &QAction::triggered, this, [this, i] {
@@ -153,7 +153,7 @@ void FTesmo::buildMenus() {
     }
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
-    info->setObjectName(QStringLiteral("Info"));
+    Name(info, QStringLiteral("Info"), QStringLiteral("Info"));
     QAction* help = info->addAction(ThemeIcon("help-contents"), QStringLiteral("Info"));
     help->setObjectName(QStringLiteral("OpInfo"));
     connect(help, &QAction::triggered, this, [this, hook] { hook(hooks_.info); });

@@ -18,7 +18,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 
 namespace kalvero::ui {
@@ -55,17 +54,13 @@ public:
     explicit FTesmo(FTesmoOptions options = {}, QWidget* parent = nullptr);
     ~FTesmo() override;
 
-    cases::MainModel& model() { return model_; }
+    // The state the window shows; its events change it, nothing else does.
     const cases::MainModel& model() const { return model_; }
     QtDesktop& desktop() { return *desktop_; }
-    FTesmoHooks& hooks() { return hooks_; }
     // StartDir: the current folder when the window loaded.
     const std::string& startDir() const { return startDir_; }
-    // The Tools menu and its items ITool(1..12), for the tools list to fill.
-    QMenu* toolsMenu() const { return toolsMenu_; }
+    // The items ITool(1..12) of the Tools menu, for the tools list to fill.
     QAction* toolItem(int i) const;
-    // The about box, once it has been opened.
-    frmAbout* aboutBox() const { return about_; }
 
     // Shows the model's state: field texts, Save states, lists, sum row, symbols.
     void refresh();
@@ -102,7 +97,6 @@ private:
     void refreshSymbols();
 
     QLineEdit* field(const char* name) const;
-    int chooseOption(const std::string& caption, const std::string& options);
 
     cases::MainModel model_;
     FTesmoHooks hooks_;
@@ -124,7 +118,6 @@ private:
     QWidget* sumRowParts_[4] = {};  // Etdecr, EtS, EtInf, OkS
     QLabel* etm_[8] = {};
     QComboBox* symbols_ = nullptr;
-    QMenu* toolsMenu_ = nullptr;
     QAction* opGuard_ = nullptr;
     std::vector<QAction*> tools_;
     QPointer<frmAbout> about_;

@@ -18,6 +18,7 @@ QString DefaultTriaCaption(int lng) {
 
 FTria::FTria(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FTria"));
+    setAccessibleDescription(QStringLiteral("FTria"));
     setWindowTitle(QStringLiteral("Options"));
 
     LstOps = new QListWidget(this);

@@ -36,18 +36,21 @@ Field::Field(QWidget* parent, int chars, bool readOnly) : QLineEdit(parent), cha
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize Field::sizeHint() const {
+QSize Field::sizeHint() const { return sized(chars_); }
+
+QSize Field::minimumSizeHint() const {
+    // Wide enough for the longest results at the natural size, yet all eight cases still fit a
+    // small screen with a large desktop font: there the wide fields give up to half their width,
+    // while the short ones (n, t, r %, a subscript) keep room for their four characters.
+    return sized(std::min(chars_, std::max(4, chars_ / 2)));
+}
+
+QSize Field::sized(int chars) const {
     QSize base = QLineEdit::sizeHint();
     // The text margins and frame of the style, plus the characters asked for.
     const int frame = base.width() - fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17;
-    base.setWidth(std::max(0, frame) + fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars_);
+    base.setWidth(std::max(0, frame) + fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars);
     return base;
-}
-
-QSize Field::minimumSizeHint() const {
-    QSize s = sizeHint();
-    s.setWidth(s.width() * 2 / 3);
-    return s;
 }
 
 QLabel* Caption(QWidget* parent, const QString& text) {
@@ -115,7 +118,8 @@ QWidget* Fraction(QWidget* parent, const QString& numerator, const QString& deno
 
 QGroupBox* Frame(QWidget* parent, const QString& control, const QString& caption) {
     auto* frame = new QGroupBox(caption.trimmed(), parent);
-    Name(frame, control);
+    // Spoken by its own title: a frame inside a frame would otherwise be read by its parent's.
+    Name(frame, control, frame->title());
     return frame;
 }
 

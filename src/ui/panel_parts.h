@@ -39,6 +39,7 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    QSize sized(int chars) const;  // the size of a field for so many characters
     int chars_;
 };
 
@@ -53,8 +54,8 @@ QWidget* Formula(QWidget* parent, const QString& markup);
 // A fraction: numerator over a painted line over denominator, each a Formula.
 QWidget* Fraction(QWidget* parent, const QString& numerator, const QString& denominator);
 
-// A framed panel: a QGroupBox named as its frame control, its title the caption without the
-// blanks that only padded it.
+// A framed panel: a QGroupBox named as its frame control, its title (and spoken name) the
+// caption without the blanks that only padded it.
 QGroupBox* Frame(QWidget* parent, const QString& control, const QString& caption);
 
 // Ok, Generate, Reset and Save of case c, in a 2 x 2 grid: BtOk(c), BtGen(c), BtRst(c),
@@ -64,9 +65,6 @@ QGridLayout* CaseButtons(QWidget* parent, int c);
 // A label placed before a field and pointing to it (buddy), so that the label describes it.
 QLabel* Before(QWidget* parent, QHBoxLayout* row, const QString& text, QWidget* field);
 
-// The field row of a progression (case c): "a" with the small subscript field (control
-// subscript) written as its subscript, "=", then the five fields base(0)..base(4), the last four
-// after their captions. n, the third, is a short field; the others are width characters wide.
 // The hidden terms list of a progression, one text line high; it keeps its place when hidden so
 // that a double click on the frame where it lies can show it again.
 Field* TermsList(QWidget* frame, int c, const QString& control);
@@ -77,6 +75,9 @@ QFrame* Rule(QWidget* frame);
 // "Interpolate [k] terms   between [a] and [b]" of an interpolation case.
 QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const QString& a, const QString& b);
 
+// The field row of a progression (case c): "a" with the small subscript field (control
+// subscript) written as its subscript, "=", then the five fields base(0)..base(4), the last four
+// after their captions. n, the third, is a short field; the others are width characters wide.
 QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, const QString& base,
                                const char* const captions[4], const char* const spoken[4], int width);
 

@@ -1,6 +1,7 @@
 // The small dialogs: Tria and its window FTria (entries, captions by language, the value it
 // returns for each way of closing), and the message boxes of the desktop seam (exact prompt,
 // title, icon and buttons, and the button pressed as the answer).
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -26,6 +27,7 @@ private slots:
     void tria_returns_the_chosen_entry_or_zero();
     void tria_caption_follows_the_caller_or_the_language_data();
     void tria_caption_follows_the_caller_or_the_language();
+    void option_chooser_controls_carry_their_names();
     void desktop_shows_the_exact_message_box_data();
     void desktop_shows_the_exact_message_box();
     void desktop_file_chooser_says_not_yet_until_one_is_plugged_in();
@@ -92,6 +94,33 @@ void DialogsTest::tria_caption_follows_the_caller_or_the_language() {
     QCOMPARE(kalvero::ui::Tria(caption.toStdString(), "r=1;r=2"), 0);
     QCOMPARE(boxes_->choosers.size(), std::size_t(1));
     QCOMPARE(boxes_->choosers[0].caption, shown);
+}
+
+void DialogsTest::option_chooser_controls_carry_their_names() {
+    kalvero::ui::FTria window;
+    window.fill("", "r=1;r=2");
+    // Control name as objectName and accessible description; what a screen reader says.
+    const QList<std::pair<QWidget*, QString>> controls{
+        {&window, "FTria"}, {window.LstOps, "LstOps"}, {window.BtOk, "BtOk"}, {window.BtEsc, "BtEsc"}};
+    for (const auto& [w, name] : controls) {
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(w->accessibleDescription(), name);
+    }
+    const QList<std::pair<QWidget*, QString>> spoken{
+        {window.LstOps, "Options"}, {window.BtOk, "OK"}, {window.BtEsc, "Cancel"}};
+    for (const auto& [w, words] : spoken) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), words);
+    }
+    // Tab runs along the window: the list, then OK, then Esc.
+    auto nextByTab = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    QCOMPARE(nextByTab(window.LstOps), static_cast<QWidget*>(window.BtOk));
+    QCOMPARE(nextByTab(window.BtOk), static_cast<QWidget*>(window.BtEsc));
 }
 
 void DialogsTest::desktop_shows_the_exact_message_box_data() {

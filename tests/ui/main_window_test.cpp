@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -62,6 +63,7 @@ private slots:
     void cleanup();
 
     void start_sequence_resets_language_and_shows_an_empty_window();
+    void start_sequence_fills_the_tools_menu_before_its_other_steps();
     void ok_solves_each_case_from_typed_fields_data();
     void ok_solves_each_case_from_typed_fields();
     void generate_solves_each_case_and_reset_clears_it_data();
@@ -206,6 +208,28 @@ void MainWindowTest::start_sequence_resets_language_and_shows_an_empty_window() 
     QCOMPARE(text("IdBg"), QStringLiteral("  "));
     for (int i = 1; i <= 12; ++i) QVERIFY(!action(Indexed("ITool", i))->isVisible());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Progressions - Interest  "));
+}
+
+void MainWindowTest::start_sequence_fills_the_tools_menu_before_its_other_steps() {
+    QVERIFY(dir_->write("NSmb.txt", "2\r\n"));
+    kalvero::Lng = 2;
+    // What the window held while the tools list filled its menu.
+    std::string startDir = "not yet asked";
+    int lng = -1;
+    std::string symbol;
+    kalvero::ui::FTesmoHooks hooks;
+    hooks.fillToolsMenu = [&](FTesmo& w) {
+        startDir = w.startDir();
+        lng = kalvero::Lng;
+        symbol = w.model().symbols().label();
+    };
+    open(std::move(hooks));
+    QCOMPARE(startDir, std::string());  // StartDir, Lng and the symbols come after
+    QCOMPARE(lng, 2);
+    QCOMPARE(symbol, std::string("\xe2\x82\xac"));
+    QCOMPARE(QString::fromStdString(window_->startDir()), QDir::currentPath());
+    QCOMPARE(kalvero::Lng, 0);
+    QCOMPARE(window_->model().symbols().label(), std::string("\xc2\xa3"));
 }
 
 void MainWindowTest::ok_solves_each_case_from_typed_fields_data() {
@@ -679,6 +703,7 @@ void MainWindowTest::about_box_is_one_window_with_title_and_version() {
     QVERIFY(about->isVisible());
     QVERIFY(!about->isModal());
     QCOMPARE(about->windowTitle(), QStringLiteral("About Kalvero"));
+    QCOMPARE(about->accessibleDescription(), QStringLiteral("frmAbout"));
     QCOMPARE(about->lblTitle->text(), QStringLiteral("Kalvero"));
     QCOMPARE(about->lblVersion->text(), QStringLiteral("Version %1.%2.%3")
                                             .arg(KALVERO_VERSION_MAJOR)
@@ -729,6 +754,32 @@ void MainWindowTest::controls_carry_their_names_for_tests_and_screen_readers() {
         QCOMPARE(label->accessibleDescription(), name);
         QVERIFY(label->accessibleName().isEmpty());
     }
+    // Frames are read by their own titles, a frame inside a frame too; the window and its menus
+    // carry their control names as well.
+    const QList<QPair<QString, QString>> frames{{"Progressions", "Progressions"},
+                                                {"PAritm", "Arithmetic"},
+                                                {"PGeom", "Geometric"},
+                                                {"PInteresComercial", "Interest"},
+                                                {"PInteres", "Simple interest"},
+                                                {"PCompost", "Compound interest"},
+                                                {"Panual", "Annuities of..."}};
+    for (const auto& [name, title] : frames) {
+        auto* frame = window_->findChild<QGroupBox*>(name);
+        QVERIFY2(frame, qPrintable(name));
+        QCOMPARE(frame->accessibleDescription(), name);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), title);
+    }
+    QCOMPARE(window_->accessibleDescription(), QStringLiteral("FTesmo"));
+    const QList<QPair<QString, QString>> menus{{"Arxiu", "File"}, {"Tools", "Tools"}, {"Info", "Info"}};
+    for (const auto& [name, spokenName] : menus) {
+        auto* menu = window_->findChild<QMenu*>(name);
+        QVERIFY2(menu, qPrintable(name));
+        QCOMPARE(menu->accessibleDescription(), name);
+        QCOMPARE(menu->accessibleName(), spokenName);
+    }
+
     QLabel* anLabel = nullptr;
     for (QLabel* l : window_->findChildren<QLabel*>())
         if (l->buddy() == field(Indexed("Id", 3))) anLabel = l;
