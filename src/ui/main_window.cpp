@@ -109,11 +109,7 @@ void FTesmo::buildLayout() {
 
 void FTesmo::buildMenus() {
     auto hook = [this](const std::function<void(FTesmo&)>& h) {
-        if (h) {
-            h(*this);
-        } else {
-            notYet();
-        }
+        if (h) h(*this);
         refresh();
     };
 
@@ -142,11 +138,7 @@ void FTesmo::buildMenus() {
         item->setObjectName(Indexed(QStringLiteral("ITool"), i));
         item->setVisible(false);
         connect(item, &QAction::triggered, this, [this, i] {
-            if (hooks_.runTool) {
-                hooks_.runTool(*this, i);
-            } else {
-                notYet();
-            }
+            if (hooks_.runTool) hooks_.runTool(*this, i);
             refresh();
         });
         tools_.push_back(item);
@@ -233,7 +225,6 @@ void FTesmo::exitNow() {
     }
 }
 
-void FTesmo::notYet() { desktop_->show(Message{kNotYetPrompt, kNotYetTitle}); }
 
 void FTesmo::showAbout() {
     if (!about_) about_ = new frmAbout(this);

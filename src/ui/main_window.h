@@ -25,9 +25,9 @@ namespace kalvero::ui {
 class FTesmo;
 class QtDesktop;
 
-// The menu items and buttons whose work belongs to other parts of Kalvero. Each one left empty
-// shows "This part of Kalvero is not available yet". After any hook the window shows the
-// model's state again.
+// The menu items and buttons whose work lies beyond the calculators (exercise files, tools,
+// Info documents); an empty hook does nothing. After any hook the window shows the model's
+// state again.
 struct FTesmoHooks {
     std::function<void(FTesmo&)> fillToolsMenu;                        // start step 1; empty: ITool stay hidden
     std::function<void(FTesmo&)> openFile;                             // OpObr
@@ -80,7 +80,6 @@ private:
     void wireEvents();
     void setTabOrder();
     void start();
-    void notYet();
     void showAbout();
     void exitNow();
 

@@ -33,6 +33,8 @@ QString Indexed(const QString& base, int index) {
 
 Field::Field(QWidget* parent, int chars, bool readOnly) : QLineEdit(parent), chars_(chars) {
     setReadOnly(readOnly);
+    // A terms list of thousands of terms is longer than a field's usual limit; it is shown whole.
+    if (readOnly) setMaxLength(1 << 24);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -117,9 +119,10 @@ QWidget* Fraction(QWidget* parent, const QString& numerator, const QString& deno
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& control, const QString& caption) {
-    auto* frame = new QGroupBox(caption.trimmed(), parent);
-    // Spoken by its own title: a frame inside a frame would otherwise be read by its parent's.
-    Name(frame, control, frame->title());
+    // The caption as it stands, its padding blanks included; spoken without them, by its own
+    // title (a frame inside a frame would otherwise be read by its parent's).
+    auto* frame = new QGroupBox(caption, parent);
+    Name(frame, control, caption.trimmed());
     return frame;
 }
 

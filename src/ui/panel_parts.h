@@ -54,8 +54,8 @@ QWidget* Formula(QWidget* parent, const QString& markup);
 // A fraction: numerator over a painted line over denominator, each a Formula.
 QWidget* Fraction(QWidget* parent, const QString& numerator, const QString& denominator);
 
-// A framed panel: a QGroupBox named as its frame control, its title (and spoken name) the
-// caption without the blanks that only padded it.
+// A framed panel: a QGroupBox named as its frame control, its title the caption as it stands;
+// its spoken name is the caption without the padding blanks.
 QGroupBox* Frame(QWidget* parent, const QString& control, const QString& caption);
 
 // Ok, Generate, Reset and Save of case c, in a 2 x 2 grid: BtOk(c), BtGen(c), BtRst(c),

@@ -1,6 +1,7 @@
 #include "qt_desktop.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
@@ -35,9 +36,8 @@ int QtDesktop::choose(const std::string& caption, const std::string& options) {
 }
 
 std::string QtDesktop::chooseFile(int mode, std::string& folder, const std::string& filter) {
-    if (fileChooser) return fileChooser(mode, folder, filter);
-    show(Message{kNotYetPrompt, kNotYetTitle});
-    return {};
+    // Without a file chooser plugged in, nothing can be chosen: as if cancelled.
+    return fileChooser ? fileChooser(mode, folder, filter) : std::string();
 }
 
 bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
@@ -47,7 +47,8 @@ bool QtDesktop::startProgram(const std::string& program, const std::vector<std::
 }
 
 bool QtDesktop::openDocument(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    // An absolute path, so that a relative one cannot become a relative URL.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
 }
 
 }  // namespace kalvero::ui

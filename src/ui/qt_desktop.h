@@ -14,8 +14,6 @@
 namespace kalvero::ui {
 
 // The text every part of Kalvero shows while it is still missing.
-inline constexpr const char* kNotYetPrompt = "This part of Kalvero is not available yet";
-inline constexpr const char* kNotYetTitle = "Kalvero";
 
 // The QMessageBox icon and buttons of a message.
 QMessageBox::Icon BoxIcon(Icon icon);

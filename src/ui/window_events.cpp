@@ -104,21 +104,13 @@ void FTesmo::reset(int c) {
 }
 
 void FTesmo::save(int c) {
-    if (hooks_.saveCase) {
-        hooks_.saveCase(*this, c);
-    } else {
-        notYet();
-    }
+    if (hooks_.saveCase) hooks_.saveCase(*this, c);
     refresh();
 }
 
 void FTesmo::saveAll() {
     const std::string list = model_.saveAllRequested();
-    if (hooks_.saveAll) {
-        hooks_.saveAll(*this, list);
-    } else {
-        notYet();
-    }
+    if (hooks_.saveAll) hooks_.saveAll(*this, list);
     refresh();
 }
 

@@ -30,7 +30,7 @@ private slots:
     void option_chooser_controls_carry_their_names();
     void desktop_shows_the_exact_message_box_data();
     void desktop_shows_the_exact_message_box();
-    void desktop_file_chooser_says_not_yet_until_one_is_plugged_in();
+    void desktop_file_chooser_is_the_plugged_in_one();
 
 private:
     std::unique_ptr<ModalAnswerer> boxes_;
@@ -174,23 +174,17 @@ void DialogsTest::desktop_shows_the_exact_message_box() {
                                                                     : QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-void DialogsTest::desktop_file_chooser_says_not_yet_until_one_is_plugged_in() {
+void DialogsTest::desktop_file_chooser_is_the_plugged_in_one() {
     QWidget owner;
     kalvero::ui::QtDesktop desktop(&owner);
     std::string folder = "/tmp";
-    boxes_->expectBox();
-    QCOMPARE(desktop.chooseFile(1, folder, "*.txt"), std::string());
-    QCOMPARE(boxes_->boxes.size(), std::size_t(1));
-    QCOMPARE(boxes_->boxes[0].prompt, QStringLiteral("This part of Kalvero is not available yet"));
-    QCOMPARE(boxes_->boxes[0].title, QStringLiteral("Kalvero"));
-
     desktop.fileChooser = [](int mode, std::string& f, const std::string& filter) {
         f = "/chosen";
         return "/chosen/" + std::to_string(mode) + filter;
     };
     QCOMPARE(desktop.chooseFile(0, folder, ".txt"), std::string("/chosen/0.txt"));
     QCOMPARE(folder, std::string("/chosen"));
-    QCOMPARE(boxes_->boxes.size(), std::size_t(1));
+    QVERIFY(boxes_->boxes.empty());
 }
 
 QTEST_MAIN(DialogsTest)

@@ -79,6 +79,7 @@ private slots:
     void enter_moves_the_focus_round_the_five_geometric_fields();
     void click_into_empty_sum_field_empties_n_an_and_sn();
     void click_into_filled_sum_field_changes_nothing();
+    void a_terms_list_of_thousands_of_terms_is_shown_whole();
     void sum_row_solves_with_ok_s_or_enter_data();
     void sum_row_solves_with_ok_s_or_enter();
     void several_ratios_are_offered_in_the_option_chooser_data();
@@ -87,8 +88,6 @@ private slots:
     void symbol_file_selects_the_symbol_and_closing_writes_it();
     void exit_ends_without_writing_the_symbol_file();
     void chosen_and_typed_symbols_label_every_amount();
-    void unfinished_parts_say_they_are_not_available_yet_data();
-    void unfinished_parts_say_they_are_not_available_yet();
     void hooks_receive_save_all_save_and_tool_requests();
     void about_box_is_one_window_with_title_and_version();
     void controls_carry_their_names_for_tests_and_screen_readers();
@@ -641,30 +640,6 @@ void MainWindowTest::chosen_and_typed_symbols_label_every_amount() {
     QCOMPARE(dir_->read("NSmb.txt"), QByteArray("3Eur\r\n"));
 }
 
-void MainWindowTest::unfinished_parts_say_they_are_not_available_yet_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("isMenu");
-    QTest::newRow("Open") << "OpObr" << true;
-    QTest::newRow("Save all") << "OpGuard" << true;
-    QTest::newRow("Tools edition") << "OpEdTools" << true;
-    QTest::newRow("Info") << "OpInfo" << true;
-    QTest::newRow("Contact") << "OpWeb" << true;
-    QTest::newRow("Save of a case") << "BtGuard(3)" << false;
-}
-
-void MainWindowTest::unfinished_parts_say_they_are_not_available_yet() {
-    QFETCH(QString, item);
-    QFETCH(bool, isMenu);
-    open();
-    click(Indexed("BtGen", 3));  // Save of case 3 and Save all become usable
-    expectBox("This part of Kalvero is not available yet", "Kalvero", QMessageBox::NoIcon);
-    if (isMenu) {
-        action(item)->trigger();
-    } else {
-        click(item);
-    }
-}
-
 void MainWindowTest::hooks_receive_save_all_save_and_tool_requests() {
     std::vector<std::string> saveLists;
     std::vector<int> saved;
@@ -823,6 +798,16 @@ void MainWindowTest::tab_order_runs_along_each_panel_and_reaches_every_button() 
         w = w->nextInFocusChain();
     } while (w && w != first);
     QCOMPARE(chain, expected);
+}
+
+// 8000 terms make a list far longer than a line field's usual 32767 characters.
+void MainWindowTest::a_terms_list_of_thousands_of_terms_is_shown_whole() {
+    open();
+    fill({{Indexed("Id", 0), "1"}, {Indexed("Id", 1), "1"}, {Indexed("Id", 2), "8000"}});
+    click(Indexed("BtOk", 0));
+    const QString shown = field(QStringLiteral("IdPA"))->text();
+    QVERIFY(shown.size() > 32767);
+    QVERIFY(shown.endsWith(QStringLiteral(" 7999, 8000, ...")));
 }
 
 QTEST_MAIN(MainWindowTest)
