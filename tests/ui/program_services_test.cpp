@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "language/language.h"
 #include "support/ui_fixture.h"
 #include "ui/main_window.h"
 #include "ui/program_services.h"
@@ -110,6 +111,33 @@ private slots:
         QCOMPARE(w.toolItem(1)->text(), QStringLiteral("Editor"));
         QCOMPARE(w.toolItem(2)->text(), QStringLiteral("Calc"));
         QVERIFY(!w.toolItem(3)->isVisible());
+        QVERIFY(answerer.unexpected.isEmpty());
+    }
+
+    // The language word takes effect when the tools editor loads, not before: dialogs shown
+    // earlier in the run are English.
+    void language_word_applies_from_the_first_load_of_the_tools_editor() {
+        TemporaryCurrentDir dir;
+        QVERIFY(dir.ok());
+        ModalAnswerer answerer;
+        struct Restore {
+            ~Restore() {
+                kalvero::CommandLine.clear();
+                kalvero::Lng = 0;
+            }
+        } restore;  // also when a check fails half-way
+        kalvero::CommandLine = "CAT";
+        kalvero::Lng = 2;
+        FTesmo w(kalvero::ui::ProgramOptions());
+        QCOMPARE(int(kalvero::Lng), 0);
+        w.findChild<QAction*>(QStringLiteral("OpEdTools"))->trigger();
+        QCOMPARE(int(kalvero::Lng), 1);
+        QWidget* editor = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("FTools") && top->isVisible()) editor = top;
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Edició eines"));
+        editor->close();
         QVERIFY(answerer.unexpected.isEmpty());
     }
 
