@@ -1,6 +1,7 @@
 // The Generate button's data: the draws of each case in their order, the ranges they fall in,
 // and the writes they make, with a source that hands out a fixed list of values.
 #include "cases/generator.h"
+#include "list_random.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,6 @@ namespace kalvero::cases {
 namespace {
 
 // Hands out the given values in order; running out is a failure of the test.
-class ListedRandom : public RandomSource {
-public:
-    explicit ListedRandom(std::vector<double> values) : values_(std::move(values)) {}
-    double next() override {
-        if (used_ >= values_.size()) throw std::out_of_range("the test gave too few random values");
-        return values_[used_++];
-    }
-    std::size_t used() const { return used_; }
-
-private:
-    std::vector<double> values_;
-    std::size_t used_ = 0;
-};
-
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 const double kSingle03 = static_cast<double>(0.3f);
 

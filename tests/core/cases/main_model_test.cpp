@@ -8,24 +8,12 @@
 #include <vector>
 
 #include "cases/main_model.h"
+#include "list_random.h"
 #include "numeric/formula.h"
 #include "numeric/recording_desktop.h"
 
 namespace kalvero::cases {
 namespace {
-
-class ListRandom : public RandomSource {
-public:
-    explicit ListRandom(std::deque<double> values) : values_(std::move(values)) {}
-    double next() override {
-        double v = values_.front();
-        values_.pop_front();
-        return v;
-    }
-
-private:
-    std::deque<double> values_;
-};
 
 class MainModelTest : public ::testing::Test {
 protected:
@@ -263,7 +251,7 @@ TEST_F(MainModelTest, generate_rewrites_only_the_generated_fields_then_solves) {
     Fill({{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}});
     Ok(0);
     // a1 = Int(0.5*8)+1 = 5, d = Int(0*8)+1 = 1, n = Int(0.99*6)+4 = 9
-    ListRandom random({0.5, 0.0, 0.99});
+    ListedRandom random({0.5, 0.0, 0.99});
     model.generate(0, random, desktop, chooser);
     EXPECT_EQ(model.text("Id(0)"), "5");
     EXPECT_EQ(model.text("Id(1)"), "1");
