@@ -11,31 +11,20 @@
 #include "exercises/exercise_files.h"
 #include "language/language.h"
 #include "numeric/recording_desktop.h"
+#include "support/ui_fixture.h"
 #include "ui/exercise_viewer.h"
 
 using kalvero::Exercise;
 using kalvero::RecordingDesktop;
 using kalvero::ui::FPrbls;
 
+using kalvero::uitest::Find;
+
 namespace {
 
 const Exercise kExercise{"Calculate the capital that will be obtained from 1000 € at a 5% (simple) interest rate\r\n"
                          "during 3 years",
                          "C = 1150 €"};
-
-template <typename T>
-T* Find(QWidget* window, const char* name) {
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
-}
-
-// Saves a picture of the window when KALVERO_SCREENSHOTS names a folder.
-void Shot(QWidget* window, const char* name) {
-    const QByteArray folder = qgetenv("KALVERO_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + ".png");
-}
 
 }  // namespace
 
@@ -68,7 +57,7 @@ private slots:
         QCOMPARE(viewer.windowTitle(), loadCaption);
         viewer.showExercise(kalvero::exercises::kViewerTitle, kExercise);
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Problem"));
-        Shot(&viewer, ("viewer_" + QByteArray::number(lng)).constData());
+        QVERIFY(kalvero::uitest::Shot(&viewer, ("viewer_" + QByteArray::number(lng)).constData()));
     }
 
     void save_button_has_its_tip_and_a_picture() {
@@ -159,7 +148,7 @@ private slots:
         QCOMPARE(idEn->width(), idResp->width());
         QCOMPARE(idEn->pos(), enBefore.topLeft());
         QCOMPARE(btG->pos(), btGBefore);
-        Shot(&viewer, "viewer_resized");
+        QVERIFY(kalvero::uitest::Shot(&viewer, "viewer_resized"));
     }
 
     void shrinking_below_the_answer_height_moves_the_block_but_keeps_the_sizes() {

@@ -17,26 +17,16 @@
 
 #include "language/language.h"
 #include "numeric/recording_desktop.h"
+#include "support/ui_fixture.h"
 #include "ui/file_chooser_dialog.h"
 
 using kalvero::Answer;
 using kalvero::RecordingDesktop;
 using kalvero::ui::DFtxs;
 
+using kalvero::uitest::Find;
+
 namespace {
-
-template <typename T>
-T* Find(QWidget* window, const char* name) {
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
-}
-
-void Shot(QWidget* window, const char* name) {
-    const QByteArray folder = qgetenv("KALVERO_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + ".png");
-}
 
 QStringList Texts(QListWidget* list) {
     QStringList texts;
@@ -137,7 +127,7 @@ private slots:
         QTEST(Find<QLineEdit>(d, "IdNom")->accessibleName(), "name");
         QCOMPARE(Find<QLineEdit>(d, "IdNom")->accessibleDescription(), QStringLiteral("IdNom"));
         QVERIFY(Find<QLabel>(d, "EtNom")->accessibleName().isEmpty());
-        Shot(d, ("chooser_" + QByteArray::number(lng)).constData());
+        QVERIFY(kalvero::uitest::Shot(d, ("chooser_" + QByteArray::number(lng)).constData()));
     }
 
     void type_list_comes_from_the_filter_and_filters_the_files() {
@@ -247,7 +237,7 @@ private slots:
         QTest::mouseClick(Find<QToolButton>(d, "BtNova"), Qt::LeftButton);
         QVERIFY(idNova->isVisible());
         QCOMPARE(idNova->text(), QStringLiteral("Carpeta nova"));
-        Shot(d, "chooser_new_folder");
+        QVERIFY(kalvero::uitest::Shot(d, "chooser_new_folder"));
         QTest::keyClick(idNova, Qt::Key_Escape);
         QVERIFY(!idNova->isVisible());
         QVERIFY(d->isVisible());  // Escape there does not close the dialog

@@ -139,13 +139,7 @@ QString ToolsEditorTest::fileText(const QString& name) const {
 
 // With KALVERO_SCREENSHOT_DIR set to a folder (./screenshots.sh), the window is also kept there as
 // a picture; the picture is made in any case, so a window that cannot render fails.
-void ToolsEditorTest::shoot(const char* name) {
-    const QPixmap picture = editor_->grab();
-    QVERIFY(!picture.isNull());
-    const QByteArray folder = qgetenv("KALVERO_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    QVERIFY(picture.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-}
+void ToolsEditorTest::shoot(const char* name) { QVERIFY(kalvero::uitest::Shot(editor_.get(), name)); }
 
 void ToolsEditorTest::texts_follow_the_command_line_language_data() {
     QTest::addColumn<QString>("word");

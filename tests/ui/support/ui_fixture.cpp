@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include <QPixmap>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -111,5 +113,13 @@ QByteArray TemporaryCurrentDir::read(const QString& name) const {
 }
 
 bool TemporaryCurrentDir::exists(const QString& name) const { return QFile::exists(QDir(dir_.path()).filePath(name)); }
+
+bool Shot(QWidget* window, const char* name) {
+    const QPixmap picture = window->grab();
+    if (picture.isNull()) return false;
+    const QString folder = qEnvironmentVariable("KALVERO_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return true;
+    return picture.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 }  // namespace kalvero::uitest

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <deque>
 #include <vector>
 
@@ -73,5 +74,17 @@ private:
     QString previous_;
     bool ok_ = false;
 };
+
+// The control of window named name; the test program stops when there is none.
+template <typename T>
+T* Find(QWidget* window, const char* name) {
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+
+// Keeps a picture of the window as <name>.png when KALVERO_SCREENSHOT_DIR names a folder
+// (./screenshots.sh); false when the picture could not be made or saved.
+bool Shot(QWidget* window, const char* name);
 
 }  // namespace kalvero::uitest
