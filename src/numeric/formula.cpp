@@ -8,17 +8,30 @@
 
 namespace kalvero {
 
-std::array<std::string, kFunctionCount> FunNames = {"sin", "cos",   "tg",  "ln",  "exp", "ctg",
-                                                    "cosec", "sec", "log", "abs", "sinh", "cosh",
-                                                    "tgh", "atn",   "sqr", "sing", "cosg"};
+namespace {
+
+// The function table and the operator precedences as the program defines them.
+constexpr std::array<std::string_view, kFunctionCount> kFunctionNames = {
+    "sin", "cos", "tg", "ln", "exp", "ctg", "cosec", "sec", "log", "abs", "sinh", "cosh", "tgh", "atn", "sqr", "sing", "cosg"};
+constexpr std::array<int, 5> kOpPrec = {0, 0, 1, 1, 2};
+
+std::array<std::string, kFunctionCount> Names() {
+    std::array<std::string, kFunctionCount> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kFunctionNames[i]);
+    return names;
+}
+
+}  // namespace
+
+// Filled from the start, so that evaluating never depends on the start sequence having run.
+std::array<std::string, kFunctionCount> FunNames = Names();
 const std::array<std::string_view, kFunctionCount> kFunctionCodes = {
     "s", "c", "t", "l", "e", "ê", "è", "é", "d", "a", "à", "á", "â", "ä", "Þ", "S", "C"};
-std::array<int, 5> OpPrec = {0, 0, 1, 1, 2};
+std::array<int, 5> OpPrec = kOpPrec;
 
 void BuildFunctions() {
-    OpPrec = {0, 0, 1, 1, 2};
-    FunNames = {"sin", "cos", "tg",   "ln",  "exp", "ctg", "cosec", "sec", "log",
-                "abs", "sinh", "cosh", "tgh", "atn", "sqr", "sing", "cosg"};
+    OpPrec = kOpPrec;
+    FunNames = Names();
 }
 
 double Log10(double v) { return std::log(v) / std::log(10.0); }
