@@ -1,8 +1,9 @@
 // Speed of the number core: field texts through Calc, the worst texts the evaluators accept
-// (32767 characters of chain or nesting), and the annuity-rate equation through EvalAt and
-// FindRoots next to the same equation written in C++.
+// (32767 characters of chains, nesting, signs and functions), and the annuity-rate equation
+// evaluated and solved by the expression engine next to the same equation written in C++.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +39,35 @@ void CheckQuiet(benchmark::State& state, const CountingSink& sink) {
     if (sink.shown != 0) state.SkipWithError("the text gave an error message");
 }
 
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU time of a over CPU time of b: blocks of calls of at least 5 ms each, alternately, the
+// fastest block of each side. Reported as a counter, so that the ratio is in the JSON output.
+template <class A, class B>
+double CpuRatio(A&& a, B&& b) {
+    auto block = [](auto&& f, int calls) {
+        const double t0 = CpuSeconds();
+        for (int i = 0; i < calls; ++i) f();
+        return (CpuSeconds() - t0) / calls;
+    };
+    auto calibrate = [&](auto&& f) {
+        int calls = 1;
+        while (block(f, calls) * calls < 0.005) calls *= 2;
+        return calls;
+    };
+    const int callsA = calibrate(a), callsB = calibrate(b);
+    double bestA = 1e300, bestB = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        bestA = std::min(bestA, block(a, callsA));
+        bestB = std::min(bestB, block(b, callsB));
+    }
+    return bestA / bestB;
+}
+
 void BM_Calc(benchmark::State& state, const std::string& text) {
     CountingSink sink;
     for (auto _ : state) benchmark::DoNotOptimize(Calc(text, sink));
@@ -54,28 +84,21 @@ void BM_ReadValue(benchmark::State& state, const std::string& text) {
     CheckQuiet(state, sink);
 }
 
-// "1+1+...+1" of 32767 characters: every level scans the rest of the text again.
-std::string Chain(char variable) {
-    std::string s(1, variable);
-    while (s.size() + 2 <= kMaxTextLength) {
-        s += '+';
-        s += variable;
-    }
+// unit repeated after head within 32767 characters: "1+1+...+1".
+std::string Chain(const std::string& head, const std::string& unit) {
+    std::string s = head;
+    while (s.size() + unit.size() <= kMaxTextLength) s += unit;
     return s;
 }
 
-// "(1+(1+(1+ ... 1)))" within 32767 characters.
-std::string Nesting(char variable) {
-    const std::size_t levels = (kMaxTextLength - 1) / 4;
-    std::string s;
-    for (std::size_t i = 0; i < levels; ++i) {
-        s += '(';
-        s += variable;
-        s += '+';
+// open ... middle ... close, nested within 32767 characters: "(1+(1+(1+ ... 1)))".
+std::string Nesting(const std::string& open, const std::string& middle, const std::string& close) {
+    std::string left, right;
+    while (left.size() + right.size() + open.size() + close.size() + middle.size() <= kMaxTextLength) {
+        left += open;
+        right += close;
     }
-    s += variable;
-    s.append(levels, ')');
-    return s;
+    return left + middle + right;
 }
 
 void BM_CalcWorst(benchmark::State& state, const std::string& text) {
@@ -85,6 +108,7 @@ void BM_CalcWorst(benchmark::State& state, const std::string& text) {
     CheckQuiet(state, sink);
     state.counters["value"] = v;
     state.counters["chars"] = static_cast<double>(text.size());
+    state.counters["instructions"] = static_cast<double>(CompileField(text).size());
 }
 
 void BM_EvalAtWorst(benchmark::State& state, const std::string& text) {
@@ -92,6 +116,7 @@ void BM_EvalAtWorst(benchmark::State& state, const std::string& text) {
     for (auto _ : state) benchmark::DoNotOptimize(v = EvalAt(text, 1));
     state.counters["value"] = v;
     state.counters["chars"] = static_cast<double>(text.size());
+    state.counters["instructions"] = static_cast<double>(CompileFormula(text).size());
 }
 
 // The capitalization-rate equation of 1000 built in 10 years with 75.72 a year, as the annuity
@@ -107,36 +132,95 @@ std::vector<double> ScanPoints() {
     return xs;
 }
 
+void PerPoint(benchmark::State& state, std::size_t points) {
+    state.counters["per_point"] = benchmark::Counter(
+        static_cast<double>(points), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The scan's points evaluated many at a time, as FindRoots evaluates its steps.
+void ScanCompiled(const Expression& f, const std::vector<double>& xs) {
+    static std::vector<double> values;
+    values.resize(xs.size());
+    f.evaluateMany(xs.data(), values.data(), xs.size());
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+}
+
+// Each point read from the list; a DoNotOptimize on the loop's copy of x let the compiler keep
+// one stale value instead.
+void ScanCpp(const std::vector<double>& xs) {
+    for (double x : xs) benchmark::DoNotOptimize(RateEquation(x));
+}
+
+// One point of the scan: the formula compiled once, as FindRoots evaluates it.
 void BM_RateEquationEvalAt(benchmark::State& state) {
+    const std::vector<double> xs = ScanPoints();
+    std::string formula = kRateEquation;
+    const Expression f = CompileFormula(EncodeFormula(formula));
+    for (auto _ : state) ScanCompiled(f, xs);
+    PerPoint(state, xs.size());
+    state.counters["vs_C++"] = CpuRatio([&] { ScanCompiled(f, xs); }, [&] { ScanCpp(xs); });
+}
+
+// One point at a time on the compiled formula, and EvalAt on the text (parsed at every point).
+void BM_RateEquationEvaluate(benchmark::State& state) {
+    const std::vector<double> xs = ScanPoints();
+    std::string formula = kRateEquation;
+    const Expression f = CompileFormula(EncodeFormula(formula));
+    for (auto _ : state)
+        for (double x : xs) benchmark::DoNotOptimize(f.evaluate(x).value);
+    PerPoint(state, xs.size());
+}
+
+
+void BM_RateEquationEvalAtText(benchmark::State& state) {
     const std::vector<double> xs = ScanPoints();
     for (auto _ : state)
         for (double x : xs) benchmark::DoNotOptimize(EvalAt(kRateEquation, x));
-    state.counters["per_point"] =
-        benchmark::Counter(static_cast<double>(xs.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+    PerPoint(state, xs.size());
 }
 
 void BM_RateEquationCpp(benchmark::State& state) {
     const std::vector<double> xs = ScanPoints();
-    for (auto _ : state)
-        for (double x : xs) {
-            benchmark::DoNotOptimize(x);
-            benchmark::DoNotOptimize(RateEquation(x));
-        }
-    state.counters["per_point"] =
-        benchmark::Counter(static_cast<double>(xs.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+    for (auto _ : state) ScanCpp(xs);
+    PerPoint(state, xs.size());
+}
+
+// One rate search as an Ok runs it: the coded text compiled once, then scanned.
+int RateSearch(double& root) {
+    std::vector<double> roots;
+    const int count = FindRoots(std::string(kRateEquation), 0, 90, 1e-8, roots);
+    if (count > 0) root = roots[1];
+    return count;
+}
+
+// The same scan with the same steps on the C++ equation.
+int RateSearchCpp(double& root) {
+    std::vector<double> roots;
+    const int count = ScanRoots(RateEquation, 0, 90, 1e-8, roots);
+    if (count > 0) root = roots[1];
+    return count;
 }
 
 void BM_FindRootsRate(benchmark::State& state) {
-    std::string formula = kRateEquation;
-    const std::string coded = EncodeFormula(formula);
     int count = 0;
     double root = 0;
     for (auto _ : state) {
-        std::vector<double> roots;
-        count = FindRoots(coded, 0, 90, 1e-8, roots);
-        if (count > 0) root = roots[1];
+        count = RateSearch(root);
+        benchmark::DoNotOptimize(root);
+    }
+    if (count != 1) state.SkipWithError("expected exactly one rate");
+    state.counters["rate"] = root;
+    double cppRoot = 0;
+    state.counters["vs_C++"] = CpuRatio([&] { RateSearch(root); }, [&] { RateSearchCpp(cppRoot); });
+    if (cppRoot != root) state.SkipWithError("the C++ scan found another rate");
+}
+
+void BM_FindRootsRateCpp(benchmark::State& state) {
+    int count = 0;
+    double root = 0;
+    for (auto _ : state) {
+        count = RateSearchCpp(root);
         benchmark::DoNotOptimize(root);
     }
     if (count != 1) state.SkipWithError("expected exactly one rate");
@@ -174,28 +258,30 @@ private:
     std::set<std::string> medianSeen_;
 };
 
+void PrintRatio(const std::map<std::string, double>& seconds, const char* name, const char* reference, double goal) {
+    auto a = seconds.find(name), b = seconds.find(reference);
+    if (a == seconds.end() || b == seconds.end() || b->second <= 0) return;
+    const double ratio = a->second / b->second;
+    std::printf("  %s / %s: %.2f (goal <= %.0f: %s)\n", name, reference, ratio, goal, ratio <= goal ? "met" : "NOT met");
+}
+
 void PrintSummary(const std::map<std::string, double>& seconds) {
     std::printf("\nSummary (CPU time)\n");
     double worst = 0;
     bool anyWorst = false;
     for (const auto& [name, s] : seconds)
         if (name.find("/worst/") != std::string::npos) {
-            std::printf("  %-40s %8.1f ms\n", name.c_str(), s * 1e3);
+            std::printf("  %-40s %8.2f ms\n", name.c_str(), s * 1e3);
             worst = std::max(worst, s);
             anyWorst = true;
         }
     if (anyWorst)
-        std::printf("  slowest 32767-character text: %.1f ms, %s one second\n", worst * 1e3,
-                    worst < 1.0 ? "under" : "NOT under");
-    auto evalAt = seconds.find("RateEquation/EvalAt");
-    auto cpp = seconds.find("RateEquation/C++");
-    if (evalAt != seconds.end() && cpp != seconds.end() && cpp->second > 0) {
-        const double points = static_cast<double>(ScanPoints().size());
-        std::printf("  rate equation per point: EvalAt %.0f ns, C++ %.1f ns: EvalAt takes %.0f times as long\n",
-                    evalAt->second / points * 1e9, cpp->second / points * 1e9, evalAt->second / cpp->second);
-    }
-    auto roots = seconds.find("FindRoots/rate/0..90/tol1e-8");
-    if (roots != seconds.end()) std::printf("  one rate search over [0, 90]: %.2f ms\n", roots->second * 1e3);
+        std::printf("  slowest 32767-character text: %.2f ms (goal <= 10 ms: %s)\n", worst * 1e3,
+                    worst <= 0.010 ? "met" : "NOT met");
+    PrintRatio(seconds, "RateEquation/EvalAt", "RateEquation/C++", 2);
+    PrintRatio(seconds, "FindRoots/rate", "FindRoots/rate/C++", 2);
+    auto typical = seconds.find("Calc/1500*(1+3/100)");
+    if (typical != seconds.end()) std::printf("  Calc of a typical field text: %.0f ns\n", typical->second * 1e9);
 }
 
 }  // namespace
@@ -210,15 +296,28 @@ int main(int argc, char** argv) {
     for (const auto& [name, text] : fields) benchmark::RegisterBenchmark(name, BM_Calc, text);
     benchmark::RegisterBenchmark("ReadValue/(3,5+pi)/2", BM_ReadValue, std::string("(3,5+pi)/2"));
 
-    benchmark::RegisterBenchmark("Calc/worst/chain", BM_CalcWorst, Chain('1'))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Calc/worst/nesting", BM_CalcWorst, Nesting('1'))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("EvalAt/worst/chain", BM_EvalAtWorst, Chain('x'))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("EvalAt/worst/nesting", BM_EvalAtWorst, Nesting('x'))
-        ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, std::string> calcWorst[] = {
+        {"Calc/worst/chain", Chain("1", "+1")},
+        {"Calc/worst/nesting", Nesting("(1+", "1", ")")},
+        {"Calc/worst/power", Chain("1", "^1")},
+    };
+    for (const auto& [name, text] : calcWorst)
+        benchmark::RegisterBenchmark(name, BM_CalcWorst, text)->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, std::string> formulaWorst[] = {
+        {"EvalAt/worst/chain", Chain("x", "+x")},
+        {"EvalAt/worst/nesting", Nesting("(x+", "x", ")")},
+        {"EvalAt/worst/signs", Chain("x", "-").substr(0, kMaxTextLength - 1) + "x"},
+        {"EvalAt/worst/functions", Nesting("s(", "x", ")")},
+    };
+    for (const auto& [name, text] : formulaWorst)
+        benchmark::RegisterBenchmark(name, BM_EvalAtWorst, text)->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("RateEquation/EvalAt", BM_RateEquationEvalAt)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RateEquation/EvalAt/one_by_one", BM_RateEquationEvaluate)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RateEquation/EvalAt/text", BM_RateEquationEvalAtText)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RateEquation/C++", BM_RateEquationCpp)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("FindRoots/rate/0..90/tol1e-8", BM_FindRootsRate)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FindRoots/rate", BM_FindRootsRate)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FindRoots/rate/C++", BM_FindRootsRateCpp)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

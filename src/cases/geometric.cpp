@@ -16,6 +16,7 @@
 #include "exercise.h"
 #include "geometric_search.h"
 #include "numeric/conversions.h"
+#include "numeric/formula.h"
 #include "numeric/number.h"
 #include "numeric/roots.h"
 
@@ -114,9 +115,9 @@ public:
     bool Search(std::string_view key, double a, double b, double tol) {
         std::optional<std::string> formula = GeometricSearchFormula(key, k, V);
         if (!formula) return NotCalculable();
-        const std::string coded = EncodeFormula(*formula);
+        const Expression equation = CompileFormula(EncodeFormula(*formula));
         std::vector<double> found;
-        const int count = FindRoots(coded, a, b, tol, found);
+        const int count = FindRoots(equation, a, b, tol, found);
         std::vector<double> roots;
         for (int i = 1; i <= count; ++i) roots.push_back(found[static_cast<std::size_t>(i)]);
         return ChooseRoot(roots);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeric/conversions.h"
+#include "numeric/formula.h"
 #include "numeric/number.h"
 #include "numeric/roots.h"
 
@@ -252,9 +253,9 @@ std::string Expand(std::string_view pattern, const std::array<std::string, 3>& T
 
 // The smallest rate in (0, 90] that solves the equation, if any.
 std::optional<double> SmallestRoot(std::string equation) {
-    const std::string coded = EncodeFormula(equation);
+    const Expression compiled = CompileFormula(EncodeFormula(equation));
     std::vector<double> roots;
-    if (FindRoots(coded, 0, 90, 1e-8, roots) == 0) return std::nullopt;
+    if (FindRoots(compiled, 0, 90, 1e-8, roots) == 0) return std::nullopt;
     return roots[1];
 }
 

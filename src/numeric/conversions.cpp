@@ -156,6 +156,32 @@ std::string FixedText(double x, int nd) {
 }
 
 std::optional<double> LeadingNumber(std::string_view text) {
+    // Plain decimals ("1500", "0.03") are by far the most common; the full reading below gives
+    // the same correctly rounded value for them.
+    if (!text.empty() && text.size() <= 32) {
+        bool plain = true, digit = false, point = false;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') {
+                digit = true;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        double value = 0;
+        if (plain && digit && !point && text.size() <= 15) {
+            // Whole numbers of up to 15 digits are exact doubles.
+            std::int64_t whole = 0;
+            for (char c : text) whole = whole * 10 + (c - '0');
+            return static_cast<double>(whole);
+        }
+        if (plain && digit) {
+            const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (res.ec == std::errc() && res.ptr == text.data() + text.size()) return value;
+        }
+    }
     std::size_t i = 0;
     auto skip = [&] {
         while (i < text.size() && IsBlank(text[i])) ++i;

@@ -1,7 +1,7 @@
 #include "formula.h"
 
 #include <cmath>
-#include <optional>
+#include <memory_resource>
 #include <vector>
 
 #include "conversions.h"
@@ -38,8 +38,6 @@ double Log10(double v) { return std::log(v) / std::log(10.0); }
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 // Length in bytes of the UTF-8 character that starts at s[0].
 std::size_t CharLength(std::string_view s) {
     unsigned char c = static_cast<unsigned char>(s[0]);
@@ -62,176 +60,172 @@ int FunctionAt(std::string_view t, std::size_t& codeLength) {
     return 0;
 }
 
-std::optional<double> Finite(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-}
+int Precedence(char op) { return op == '+' || op == '-' ? kOpPrec[0] : op == '^' ? kOpPrec[4] : kOpPrec[2]; }
 
-std::optional<double> ApplyFunction(int f, double a) {
-    switch (f) {
-        case 1: return Finite(std::sin(a));
-        case 2: return Finite(std::cos(a));
-        case 3: return Finite(std::tan(a));
-        case 4: if (a <= 0) return std::nullopt; return Finite(std::log(a));
-        case 5: if (a >= 709.782712893) return std::nullopt; return Finite(std::exp(a));
-        case 6: if (a == 0) return std::nullopt; return Finite(1 / std::tan(a));
-        case 7: if (a == 0) return std::nullopt; return Finite(1 / std::sin(a));
-        case 8: return Finite(1 / std::cos(a));
-        case 9: if (a <= 0) return std::nullopt; return Finite(Log10(a));
-        case 10: return std::fabs(a);
-        case 11: return Finite((std::exp(a) - 1 / std::exp(a)) / 2);
-        case 12: return Finite((std::exp(a) + 1 / std::exp(a)) / 2);
-        case 13: return Finite((std::exp(a) - 1 / std::exp(a)) / (1 / std::exp(a) + std::exp(a)));
-        case 14: return Finite(std::atan(a));
-        case 15: if (a < 0) return std::nullopt; return Finite(std::sqrt(a));
-        case 16: return Finite(std::sin(a / 180 * kPi));
-        case 17: return Finite(std::cos(a / 180 * kPi));
-        default: break;
+// The formula language splits a text at its last operator of depth 0 of the lowest precedence
+// (a sign that is not the text's first character and does not follow an e or E; else a "*" or
+// "/"; else a "^"), so every chain groups from the left. A text without such an operator is a
+// leading minus, a parenthesis, a variable, a function code with its argument, or a number.
+//
+// The operators of one text are exactly the listed ones on its level within it, so one scan of
+// the whole formula links each listed operator to the next on its level, and a text finds its
+// own in the time it takes to list them; each is listed by one text only. The operators of a
+// text then become postfix code by the usual precedence stack. Parsing is linear.
+class FormulaParser {
+public:
+    FormulaParser(std::string_view coded, std::pmr::memory_resource* memory)
+        : s_(coded), n_(static_cast<int>(coded.size())), first_(memory), next_(memory), tasks_(memory),
+          postfix_(memory), pending_(memory), out_(std::pmr::get_default_resource()) {
+        scan();
+        tasks_.reserve(static_cast<std::size_t>(n_) + 4);
+        postfix_.reserve(static_cast<std::size_t>(n_) + 2);
+        out_.reserve(static_cast<std::size_t>(n_) + 2);
     }
-    int n = -f;  // the n-th root
-    if (a < 0) {
-        if (n % 2 == 0) return std::nullopt;
-        return Finite(-std::pow(-a, 1.0 / n));
+
+    Expression parse() {
+        tasks_.push_back({Task::Text, 0, n_});
+        while (!tasks_.empty() && !out_.finished()) {
+            const Task t = tasks_.back();
+            tasks_.pop_back();
+            switch (t.kind) {
+                case Task::Text: text(t.from, t.to); break;
+                case Task::Operand: operand(t.from, t.to); break;
+                case Task::Operator: out_.binary(static_cast<char>(t.from), true); break;
+                case Task::Negate: out_.negate(); break;
+                case Task::Argument: out_.beginArgument(); break;
+                case Task::Function: out_.function(t.from); break;
+            }
+        }
+        return out_.finish();
     }
-    return Finite(std::pow(a, 1.0 / n));
-}
 
-std::optional<double> Power(double base, double exponent) {
-    if (base <= 0 && exponent != std::floor(exponent)) return std::nullopt;
-    if (std::fabs(exponent) > 10000) return std::nullopt;
-    return Finite(std::pow(base, exponent));
-}
+private:
+    struct Task {
+        enum Kind : std::uint8_t { Text, Operand, Operator, Negate, Argument, Function } kind;
+        int from, to;
+    };
 
-enum class Kind { Operator, Negate, Group, Function };
+    char at(int p) const { return s_[static_cast<std::size_t>(p)]; }
+    static bool IsSign(char c) { return c == '+' || c == '-'; }
 
-// One pending evaluation on an explicit stack (no deep recursion on long or nested texts).
-struct Frame {
-    std::string_view text;
-    int stage = 0;
-    Kind kind = Kind::Operator;
-    char op = 0;
-    int function = 0;
-    std::string_view right;
-    std::optional<double> left;
-
-    static Frame Of(std::string_view t) {
-        Frame f;
-        f.text = t;
-        return f;
+    bool listed(int p) const {
+        const char c = at(p);
+        if (c == '*' || c == '/' || c == '^') return true;
+        return IsSign(c) && p > 0 && at(p - 1) != 'e' && at(p - 1) != 'E';
     }
+
+    void scan() {
+        const auto size = static_cast<std::size_t>(n_) + 1;
+        std::pmr::vector<int> depth(size, 0, first_.get_allocator());
+        int lowest = 0, highest = 0;
+        for (int p = 0; p < n_; ++p) {
+            int d = depth[static_cast<std::size_t>(p)];
+            if (at(p) == '(') ++d;
+            else if (at(p) == ')') --d;
+            depth[static_cast<std::size_t>(p) + 1] = d;
+            if (d < lowest) lowest = d;
+            if (d > highest) highest = d;
+        }
+        std::pmr::vector<int> nearest(static_cast<std::size_t>(highest - lowest) + 1, n_, first_.get_allocator());
+        first_.assign(size, n_);
+        next_.assign(size, n_);
+        for (int p = n_; p >= 0; --p) {
+            const auto level = static_cast<std::size_t>(depth[static_cast<std::size_t>(p)] - lowest);
+            if (p < n_ && listed(p)) {
+                next_[static_cast<std::size_t>(p)] = nearest[level];
+                nearest[level] = p;
+            }
+            first_[static_cast<std::size_t>(p)] = nearest[level];
+        }
+    }
+
+    // A text [l, r): its operators, then its operands and operators in postfix order.
+    void text(int l, int r) {
+        if (l == r) return out_.fail(ExpressionError::Arithmetic);
+        int p = first_[static_cast<std::size_t>(l)];
+        if (p == l && IsSign(at(p))) p = next_[static_cast<std::size_t>(p)];  // a sign that starts the text
+        if (p >= r) return operand(l, r);
+
+        std::pmr::vector<Task>& postfix = postfix_;
+        std::pmr::vector<char>& pending = pending_;
+        postfix.clear();
+        int from = l;
+        for (; p < r; p = next_[static_cast<std::size_t>(p)]) {
+            postfix.push_back({Task::Operand, from, p});
+            const char op = at(p);
+            while (!pending.empty() && Precedence(pending.back()) >= Precedence(op)) {
+                postfix.push_back({Task::Operator, static_cast<unsigned char>(pending.back()), 0});
+                pending.pop_back();
+            }
+            pending.push_back(op);
+            from = p + 1;
+        }
+        postfix.push_back({Task::Operand, from, r});
+        while (!pending.empty()) {
+            postfix.push_back({Task::Operator, static_cast<unsigned char>(pending.back()), 0});
+            pending.pop_back();
+        }
+        tasks_.insert(tasks_.end(), postfix.rbegin(), postfix.rend());
+    }
+
+    // A text without operators of its own.
+    void operand(int l, int r) {
+        if (l == r) return out_.fail(ExpressionError::Arithmetic);
+        const char c = at(l);
+        if (c == '-') {
+            tasks_.push_back({Task::Negate, 0, 0});
+            tasks_.push_back({Task::Text, l + 1, r});
+            return;
+        }
+        if (c == '(') {
+            // The last character is dropped whatever it is.
+            if (r - l >= 2) tasks_.push_back({Task::Text, l + 1, r - 1});
+            else out_.fail(ExpressionError::Arithmetic);
+            return;
+        }
+        if (c == 'x' || c == 'X') return out_.x();
+        if (c == 'y' || c == 'Y') return out_.y();
+        const std::string_view t = s_.substr(static_cast<std::size_t>(l), static_cast<std::size_t>(r - l));
+        std::size_t codeLength = 1;
+        if (const int f = FunctionAt(t, codeLength); f != 0) {
+            // code, "(", argument, ")": the characters after the code and at the end are dropped
+            // whatever they are.
+            const std::string_view rest = t.substr(codeLength);
+            const std::size_t open = rest.empty() ? 0 : CharLength(rest);
+            const int begin = l + static_cast<int>(codeLength + open);
+            tasks_.push_back({Task::Function, f, 0});
+            if (rest.size() > open + 1) tasks_.push_back({Task::Text, begin, r - 1});
+            else tasks_.push_back({Task::Text, begin, begin});
+            tasks_.push_back({Task::Argument, 0, 0});
+            return;
+        }
+        const auto v = LeadingNumber(t);
+        if (v && std::isfinite(*v)) out_.constant(*v);
+        else out_.fail(ExpressionError::Arithmetic);
+    }
+
+    std::string_view s_;
+    int n_;
+    std::pmr::vector<int> first_, next_;
+    std::pmr::vector<Task> tasks_;
+    std::pmr::vector<Task> postfix_;  // of the text being split
+    std::pmr::vector<char> pending_;
+    ExpressionBuilder out_;
 };
 
 }  // namespace
 
-double EvalCode(std::string_view coded, double x, double y) {
-    if (coded.size() > kMaxTextLength) return 0;
-    std::vector<Frame> stack;
-    stack.push_back(Frame::Of(coded));
-    std::optional<double> result;  // the value of the frame that finished last; nullopt: failed
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        if (f.stage == 0) {
-            std::string_view t = f.text;
-            if (t.empty()) {
-                result.reset();
-                stack.pop_back();
-                continue;
-            }
-            int depth = 0;
-            int lowest = 3;  // above every precedence
-            std::size_t at = std::string_view::npos;
-            for (std::size_t i = 0; i < t.size(); ++i) {
-                char c = t[i];
-                if (c == '(') {
-                    ++depth;
-                } else if (c == ')') {
-                    --depth;
-                } else if (depth == 0) {
-                    if (c == '+' || c == '-') {
-                        if (i > 0 && t[i - 1] != 'e' && t[i - 1] != 'E') {
-                            at = i;
-                            lowest = OpPrec[c == '+' ? 0 : 1];
-                        }
-                    } else if (c == '*' || c == '/' || c == '^') {
-                        int prec = OpPrec[c == '*' ? 2 : c == '/' ? 3 : 4];
-                        if (prec <= lowest) {
-                            at = i;
-                            lowest = prec;
-                        }
-                    }
-                }
-            }
-            if (at != std::string_view::npos) {
-                f.kind = Kind::Operator;
-                f.op = t[at];
-                f.right = t.substr(at + 1);
-                f.stage = 1;
-                std::string_view left = t.substr(0, at);
-                stack.push_back(Frame::Of(left));
-                continue;
-            }
-            char first = t[0];
-            std::size_t codeLength = 1;
-            int function = 0;
-            if (first == '-' || first == '(') {
-                f.kind = first == '-' ? Kind::Negate : Kind::Group;
-                std::string_view inner = first == '-' ? t.substr(1) : t.substr(1, t.size() >= 2 ? t.size() - 2 : 0);
-                f.stage = 2;
-                stack.push_back(Frame::Of(inner));
-            } else if (first == 'x' || first == 'X') {
-                result = x;
-                stack.pop_back();
-            } else if (first == 'y' || first == 'Y') {
-                result = y;
-                stack.pop_back();
-            } else if ((function = FunctionAt(t, codeLength)) != 0) {
-                // code, "(", argument, ")"
-                std::string_view rest = t.substr(codeLength);
-                std::size_t open = rest.empty() ? 0 : CharLength(rest);
-                std::string_view argument;
-                if (rest.size() > open + 1) argument = rest.substr(open, rest.size() - open - 1);
-                f.kind = Kind::Function;
-                f.function = function;
-                f.stage = 2;
-                stack.push_back(Frame::Of(argument));
-            } else {
-                auto v = LeadingNumber(t);
-                if (v && std::isfinite(*v)) result = *v;
-                else result.reset();
-                stack.pop_back();
-            }
-        } else if (f.stage == 1) {
-            f.left = result;
-            f.stage = 3;
-            std::string_view right = f.right;
-            stack.push_back(Frame::Of(right));
-        } else if (f.stage == 2) {  // one child done: negate, group or function
-            if (f.kind == Kind::Negate) {
-                if (result) result = -*result;
-            } else if (f.kind == Kind::Function) {
-                // A failed argument is taken as 0.
-                result = ApplyFunction(f.function, result.value_or(0.0));
-            }
-            stack.pop_back();
-        } else {  // both sides of an operator done
-            std::optional<double> left = f.left, right = result;
-            if (!left || !right) {
-                result.reset();
-            } else {
-                double l = *left, r = *right;
-                switch (f.op) {
-                    case '+': result = Finite(l + r); break;
-                    case '-': result = Finite(l - r); break;
-                    case '*': result = Finite(l * r); break;
-                    case '/': result = r == 0 ? std::nullopt : Finite(l / r); break;
-                    default: result = Power(l, r); break;
-                }
-            }
-            stack.pop_back();
-        }
+Expression CompileFormula(std::string_view coded) {
+    if (coded.size() > kMaxTextLength) {
+        ExpressionBuilder failed;
+        failed.fail(ExpressionError::Arithmetic);
+        return failed.finish();
     }
-    return result.value_or(0.0);
+    ParseMemory memory(coded.size());
+    return FormulaParser(coded, memory.resource()).parse();
 }
+
+double EvalCode(std::string_view coded, double x, double y) { return CompileFormula(coded).evaluate(x, y).value; }
 
 double EvalAt(std::string_view coded, double x) { return EvalCode(coded, x, 0); }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "expression.h"
+
 namespace kalvero {
 
 inline constexpr int kFunctionCount = 17;
@@ -19,6 +21,10 @@ extern std::array<int, 5> OpPrec;
 
 // Fills FunNames and OpPrec with the function table (part of the main window's start).
 void BuildFunctions();
+
+// Parses a coded formula once; its evaluation at (x, y) is EvalCode's, with any failure as an
+// error. Callers that evaluate one formula at many points compile it once.
+Expression CompileFormula(std::string_view coded);
 
 // Value of a coded formula for x and y, or 0 when the evaluation fails. Never reports.
 double EvalCode(std::string_view coded, double x, double y);

@@ -19,10 +19,6 @@ std::size_t CharLength(const std::string& s, std::size_t i) {
 
 constexpr std::string_view kSquareRootCode = "Þ";
 
-// f(p) and f(q) have strictly opposite signs. Unlike p * q < 0 this cannot underflow to 0
-// for tiny values (1e-200 * -1e-200) and so miss the sign change.
-bool OppositeSigns(double p, double q) { return (p < 0 && q > 0) || (p > 0 && q < 0); }
-
 }  // namespace
 
 std::string EncodeFormula(std::string& formula) {
@@ -84,52 +80,13 @@ std::string EncodeFormula(std::string& formula) {
 }
 
 int FindRoots(const std::string& coded, double a, double b, double tol, std::vector<double>& roots) {
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(tol) || tol < 0) return 0;
-    const double h = 0.1;
-    int count = 0;
-    double x0 = a;
-    double f0 = EvalAt(coded, x0);
-    double x1 = 0;
-    while (true) {
-        x1 = x0 + h;
-        if (x1 > b) x1 = b;
-        double f1 = EvalAt(coded, x1);
-        if (OppositeSigns(f0, f1)) {
-            double m = 0;
-            while (true) {
-                m = x0 / 2 + x1 / 2;  // (x0 + x1) / 2 would overflow near the largest doubles
-                const double fm = EvalAt(coded, m);
-                // A midpoint where f is 0 is the root; halving on would drift to the far end.
-                if (fm == 0) {
-                    x1 = m;
-                    break;
-                }
-                // Once the bracket holds no double between its ends, halving changes nothing more.
-                const bool stalled = m == x0 || m == x1;
-                if (OppositeSigns(f1, fm)) x0 = x1;
-                x1 = m;
-                f1 = fm;
-                if (!(std::fabs(m - x0) > tol) || stalled) break;
-            }
-            // The count is a 16-bit number: stop before it would overflow.
-            if (count == 32767) break;
-            ++count;
-            roots.resize(static_cast<std::size_t>(count) + 1);
-            roots[static_cast<std::size_t>(count)] = x1;
-            x0 = x1 + tol;
-            // With tol below the spacing of doubles here, the next step would start at the
-            // root again and find it once more, again and again.
-            if (!(x0 > x1)) x0 = std::nextafter(x1, b);
-        } else {
-            x0 = x1 + tol;
-        }
-        const double previous = x1;
-        f0 = EvalAt(coded, x0);
-        if (!(x1 < b)) break;
-        // Far from zero a step of 0.1 can be lost in rounding; the scan would never move on.
-        if (!(x0 + h > previous)) break;
-    }
-    return count;
+    return FindRoots(CompileFormula(coded), a, b, tol, roots);
+}
+
+int FindRoots(const Expression& formula, double a, double b, double tol, std::vector<double>& roots) {
+    return ScanRoots([&formula](double x) { return formula.evaluate(x).value; },
+                     [&formula](const double* xs, double* values, std::size_t n) { formula.evaluateMany(xs, values, n); },
+                     a, b, tol, roots);
 }
 
 }  // namespace kalvero

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -136,8 +138,9 @@ ProgramCall SplitProgramCall(std::string_view line) {
     const bool firstIsFile = IsRegularFile(words.front()) || NamesExecutable(words.front());
     if (!firstIsFile && words.size() > 1 && trimmed.front() != '"') {
         // A folder or file name with blanks, not quoted: the shortest start that names a file.
+        // No path is longer than PATH_MAX, so a long parameter list is not tried start by start.
         const std::size_t quote = trimmed.find('"');
-        const std::size_t limit = quote == std::string::npos ? trimmed.size() : quote;
+        const std::size_t limit = std::min<std::size_t>(quote == std::string::npos ? trimmed.size() : quote, PATH_MAX);
         for (std::size_t p = 1; p <= limit; ++p) {
             const bool cut = p == trimmed.size() || IsBlank(trimmed[p]);
             if (!cut || IsBlank(trimmed[p - 1])) continue;

@@ -1,9 +1,11 @@
 // Calc and ReadValue on arbitrary bytes: never more than one message, 0 after an error, a
-// finite value, a known prompt, and the same outcome with one leading "+" added.
+// finite value, a known prompt, the same outcome with one leading "+" added, and the same
+// outcome whether the sides of the text are read again or looked up in tables.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double plusValue = Calc("+" + std::string(text), plusSink);
         Require(plusValue == value, "a leading + changed the value");
         Require(plusSink.messages == sink.messages, "a leading + changed the messages");
+    }
+
+    if (size <= kMaxTextLength) {
+        const Evaluation read = CompileField(text).evaluate();
+        const Evaluation looked = CompileField(text, 0).evaluate();
+        Require(std::memcmp(&read.value, &looked.value, sizeof read.value) == 0 && read.error == looked.error,
+                "looking the sides up gave another outcome than reading them");
     }
 
     RecordingDesktop readSink;

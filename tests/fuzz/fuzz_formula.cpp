@@ -1,10 +1,12 @@
 // EncodeFormula and EvalAt on arbitrary bytes. Input: the formula on the first line, then up to
 // four values of x, one a line. Coding keeps the formula or names an unknown function taken
-// from it; evaluation never gives a value that is not finite, on coded and uncoded text alike.
+// from it; evaluation never gives a value that is not finite, on coded and uncoded text alike,
+// and the compiled formula gives the same at many points at once as at each point alone.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(coded.size() <= before.size(), "the coded formula is longer than the formula");
 
+    const Expression compiled = CompileFormula(coded);
+    std::vector<double> many(xs.size());
+    compiled.evaluateMany(xs.data(), many.data(), xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double alone = EvalAt(coded, xs[i]);
+        Require(std::memcmp(&many[i], &alone, sizeof alone) == 0, "many points at once differ from one point alone");
+    }
     for (double x : xs) {
         const double v = EvalAt(coded, x);
         Require(std::isfinite(v), "EvalAt of the coded formula is not finite");
