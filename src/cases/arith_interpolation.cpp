@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "exercise.h"
+#include "solving.h"
 #include "numeric/number.h"
 
 namespace kalvero::cases {
 namespace {
-
-// More means than this make a terms line nobody reads and a record text of a hundred
-// kilobytes; they are refused like any other input that cannot be interpolated.
-constexpr int kMaxMeans = 1000;
 
 Outcome Refuse(MessageSink& sink) {
     sink.show(kMsgCannotInterpolate);
@@ -22,10 +19,11 @@ Outcome Refuse(MessageSink& sink) {
 
 }  // namespace
 
-Outcome InterpolateArithmetic(const FieldTexts& fields, MessageSink& sink) {
-    const std::string& kText = fields.get("IdK");
-    const std::string& aText = fields.get("IdA");
-    const std::string& bText = fields.get("IdB");
+Outcome InterpolateArithmetic(const SolveRequest& request) {
+    MessageSink& sink = request.sink;
+    const std::string& kText = request.fields.get(Field::ArithmeticMeansCount);
+    const std::string& aText = request.fields.get(Field::ArithmeticMeansFrom);
+    const std::string& bText = request.fields.get(Field::ArithmeticMeansTo);
 
     std::int16_t k = 0;
     if (!ReadInteger(kText, k) || k > kMaxMeans) return Refuse(sink);
@@ -50,8 +48,8 @@ Outcome InterpolateArithmetic(const FieldTexts& fields, MessageSink& sink) {
 
     Outcome out;
     const std::string dText = NumText(d, 3);
-    out.writes.push_back({"Idd", dText});
-    out.writes.push_back({"IdTrms", termsText});
+    out.writes.push_back({Field::ArithmeticMeansDifference, dText});
+    out.writes.push_back({Field::ArithmeticMeans, termsText});
     out.statement = "Interpolate  " + kText + " terms between " + aText + " and " + bText +
                     " para que en conjunto formen una progresión aritmética: ";
     out.answer = "d = (b-a)/(k+1) = " + dText + "; terms: " + termsText;

@@ -1,11 +1,10 @@
-// Case 1, arithmetic interpolation: reads IdK, IdA, IdB, writes Idd and IdTrms.
+// Case 1, arithmetic interpolation: reads k, a and b, writes d and the k means.
 #pragma once
 
-#include "fields.h"
-#include "outcome.h"
+#include "case_table.h"
 
 namespace kalvero::cases {
 
-Outcome InterpolateArithmetic(const FieldTexts& fields, MessageSink& sink);
+Outcome InterpolateArithmetic(const SolveRequest& request);
 
 }  // namespace kalvero::cases

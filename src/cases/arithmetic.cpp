@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exercise.h"
+#include "solving.h"
 #include "numeric/conversions.h"
 #include "numeric/number.h"
 
@@ -17,16 +18,15 @@ namespace {
 
 // Field indices of the panel: Id(0)..Id(4).
 constexpr int kAk = 0, kD = 1, kN = 2, kAn = 3, kSn = 4;
-constexpr int kFieldCount = 5;
+constexpr int kQuantityCount = 5;
 
 // The quantities one run works on, by field index, with the subscript k and the first term.
 struct Work {
-    std::array<double, kFieldCount> v{};
+    std::array<double, kQuantityCount> v{};
     double k = 1;
     double a1 = 0;
+    CheckedMath math;
 };
-
-enum class Step { Ok, NoRealRoot, NotCalculable };
 
 // How a name of the statement is made: a fixed word, or "a"/"S" joined to a subscript text.
 enum class Name { D, N, An, Sn, AkText, AkStr, AnText, SnText };
@@ -35,10 +35,12 @@ enum class Name { D, N, An, Sn, AkText, AkStr, AnText, SnText };
 // how the rest follows, and the names and values of the statement, given ones first.
 struct KeyCase {
     std::string_view key;
-    Step (*findN)(Work&);  // nullptr when n is a datum
+    // How n is found when it is not a datum (nullptr when it is): false when the quadratic has
+    // no real root, which ends the run without a word; a failure is left in w.math.
+    bool (*findN)(Work&);
     void (*rest)(Work&);
-    std::array<Name, kFieldCount> names;
-    std::array<int, kFieldCount> values;  // field index of each entry of the values list
+    std::array<Name, kQuantityCount> names;
+    std::array<int, kQuantityCount> values;  // field index of each entry of the values list
 };
 
 double Sum(const Work& w) { return (w.a1 + w.v[kAn]) * w.v[kN] / 2; }
@@ -54,7 +56,7 @@ const std::array<KeyCase, 10> kKeyCases{{
     {"013",
      [](Work& w) {
          w.v[kN] = (w.v[kAn] - w.v[kAk]) / w.v[kD] + w.k;
-         return Step::Ok;
+         return true;
      },
      [](Work& w) {
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
@@ -65,9 +67,9 @@ const std::array<KeyCase, 10> kKeyCases{{
      [](Work& w) {
          double b = (1 - 2 * w.k) * w.v[kD] + 2 * w.v[kAk];
          double disc = b * b + 8 * w.v[kD] * w.v[kSn];
-         if (disc < 0) return Step::NotCalculable;
+         if (disc < 0) return w.math.fail(), true;
          w.v[kN] = (-b + std::sqrt(disc)) / 2 / w.v[kD];
-         return Step::Ok;
+         return true;
      },
      [](Work& w) {
          w.a1 = w.v[kAk] - (w.k - 1) * w.v[kD];
@@ -92,15 +94,15 @@ const std::array<KeyCase, 10> kKeyCases{{
      [](Work& w) {
          if (w.k == 1) {
              w.v[kN] = 2 * w.v[kSn] / (w.v[kAn] + w.v[kAk]);
-             return Step::Ok;
+             return true;
          }
          double a = w.v[kAn] + w.v[kAk];
          double b = (1 - 2 * w.k) * w.v[kAn] - 2 * w.v[kSn] - w.v[kAk];
          double c = 2 * w.k * w.v[kSn];
          double disc = b * b - 4 * a * c;
-         if (disc < 0) return Step::NoRealRoot;
+         if (disc < 0) return false;
          w.v[kN] = (-b + std::sqrt(disc)) / 2 / a;
-         return Step::Ok;
+         return true;
      },
      [](Work& w) {
          w.v[kD] = (w.v[kAn] - w.v[kAk]) / (w.v[kN] - w.k);
@@ -125,12 +127,12 @@ const std::array<KeyCase, 10> kKeyCases{{
      [](Work& w) {
          double b = 2 * w.v[kAn] + w.v[kD];
          double disc = b * b - 8 * w.v[kD] * w.v[kSn];
-         if (disc < 0) return Step::NotCalculable;
+         if (disc < 0) return w.math.fail(), true;
          double r = std::sqrt(disc);
          double n = (b - r) / 2 / w.v[kD];
          if (!(n > 0) || !IsWhole(n)) n = (r + b) / 2 / w.v[kD];
          w.v[kN] = n;
-         return Step::Ok;
+         return true;
      },
      [](Work& w) {
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
@@ -168,44 +170,46 @@ std::string NameText(Name name, const Subscripts& s) {
 const Message kMsgDNotZero{"d should be <> 0", "incorrect value", Icon::None};
 const Message kMsgNAboveOne{"n should be > 1", "incorrect value", Icon::None};
 
+const std::array kQuantities{Field::ArithmeticTerm, Field::ArithmeticDifference, Field::ArithmeticCount,
+                             Field::ArithmeticLast, Field::ArithmeticSum};
+
 }  // namespace
 
-Outcome SolveArithmetic(const FieldTexts& fields, Data& data, MessageSink& sink) {
+Outcome SolveArithmetic(const SolveRequest& request) {
+    const FieldTexts& fields = request.fields;
+    Data& data = request.data;
+    MessageSink& sink = request.sink;
     Outcome out;
 
     // Subscript k of the first given term; a field that is no 16-bit whole number becomes 1.
     std::int16_t k = 1;
     Subscripts names;
-    const bool kRead = ReadInteger(fields.get("Id1a"), k);
-    names.kText = kRead ? fields.get("Id1a") : std::string(1, '1');
-    if (!kRead) out.writes.push_back({"Id1a", names.kText});
+    const bool kRead = ReadInteger(fields.get(Field::ArithmeticSubscript), k);
+    names.kText = kRead ? fields.get(Field::ArithmeticSubscript) : std::string(1, '1');
+    if (!kRead) out.writes.push_back({Field::ArithmeticSubscript, names.kText});
     names.kStr = std::to_string(k);
-    names.nText = fields.get(Indexed("Id", kN));
+    names.nText = fields.get(Field::ArithmeticCount);
 
-    // The first three fields that give a number, in field order, are the data.
-    std::string key, mask;
-    int given = 0;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const std::string& text = fields.get(Indexed("Id", i));
-        double value = 0;
-        if (text.empty() || !ReadValue(text, value, sink) || given == 3) {
-            mask += '0';
-            continue;
-        }
-        ++given;
+    // The first three fields that give a number, in field order, are the data; a fourth filled
+    // field is still read.
+    const ScanRules rules{3, ScanRules::Later::Read, false, ReadValue};
+    const GivenFields given = ScanGiven(fields, kQuantities, rules, sink, [&](int i, Seen seen, double value) {
+        if (seen != Seen::Given) return true;
         if (i == kD && value == 0) {
             sink.show(kMsgDNotZero);
-            return out;
+            return false;
         }
         if (i == kN && value < 2) {
             sink.show(kMsgNAboveOne);
-            return out;
+            return false;
         }
         data[static_cast<std::size_t>(i)] = value;
-        key += static_cast<char>('0' + i);
-        mask += 'x';
-    }
-    if (given < 3) {
+        return true;
+    });
+    if (given.ended) return out;
+    const std::string& key = given.key;
+    const std::string& mask = given.mask;
+    if (key.size() < 3) {
         sink.show(kMsgThreeData);
         return out;
     }
@@ -214,18 +218,11 @@ Outcome SolveArithmetic(const FieldTexts& fields, Data& data, MessageSink& sink)
     const KeyCase& row = *std::find_if(kKeyCases.begin(), kKeyCases.end(),
                                        [&](const KeyCase& c) { return c.key == key; });
     Work w;
-    std::copy_n(data.begin(), kFieldCount, w.v.begin());
+    std::copy_n(data.begin(), kQuantityCount, w.v.begin());
     w.k = k;
-    if (row.findN) {
-        Step step = row.findN(w);
-        if (step == Step::NoRealRoot) return out;  // this case ends without a word
-        if (step == Step::NotCalculable) {
-            sink.show(kMsgNotCalculable);
-            return out;
-        }
-    }
+    if (row.findN && !row.findN(w)) return out;  // no real root: the run ends without a word
     const double n = w.v[kN];
-    if (!std::isfinite(n)) {
+    if (w.math.failed() || !std::isfinite(n)) {
         sink.show(kMsgNotCalculable);
         return out;
     }
@@ -245,25 +242,27 @@ Outcome SolveArithmetic(const FieldTexts& fields, Data& data, MessageSink& sink)
     const double d = w.v[kD];
     std::vector<double> terms{w.a1};
     for (int j = 1; j <= *m; ++j) terms.push_back(j * d + w.a1);
-    bool finite = std::isfinite(w.a1) && std::all_of(w.v.begin(), w.v.end(), [](double x) { return std::isfinite(x); }) &&
-                  std::all_of(terms.begin(), terms.end(), [](double x) { return std::isfinite(x); });
-    if (!finite) {
+    w.math.check(w.a1);
+    for (double x : w.v) w.math.check(x);
+    for (double t : terms) w.math.check(t);
+    if (w.math.failed()) {
         sink.show(kMsgNotCalculable);
         return out;
     }
 
-    std::copy_n(w.v.begin(), kFieldCount, data.begin());
-    for (int i = 0; i < kFieldCount; ++i)
-        if (mask[static_cast<std::size_t>(i)] == '0') out.writes.push_back({Indexed("Id", i), NumText(w.v[static_cast<std::size_t>(i)], 3)});
+    std::copy_n(w.v.begin(), kQuantityCount, data.begin());
+    for (int i = 0; i < kQuantityCount; ++i)
+        if (mask[static_cast<std::size_t>(i)] == '0')
+            out.writes.push_back({ArithmeticField(i), NumText(w.v[static_cast<std::size_t>(i)], 3)});
 
     std::string termsText = " ";
     for (double t : terms) termsText.append(NumText(t, 3)).append(", ");
     termsText += "...";
-    out.writes.push_back({"IdPA", termsText});
+    out.writes.push_back({Field::ArithmeticTerms, termsText});
     out.listShown = true;
 
-    std::array<std::string, kFieldCount> nameTexts, valueTexts;
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
+    std::array<std::string, kQuantityCount> nameTexts, valueTexts;
+    for (std::size_t i = 0; i < kQuantityCount; ++i) {
         nameTexts[i] = NameText(row.names[i], names);
         valueTexts[i] = NumText(w.v[static_cast<std::size_t>(row.values[i])], 3);
     }

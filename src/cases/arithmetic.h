@@ -1,12 +1,11 @@
-// Case 0, the arithmetic progression: reads Id1a and Id(0)..Id(4) (a_k, d, n, a_n, S_n), finds
-// the two missing quantities, the terms list IdPA and the worked exercise.
+// Case 0, the arithmetic progression: reads k and a_k, d, n, a_n, S_n, finds the two missing
+// quantities, the terms list and the worked exercise.
 #pragma once
 
-#include "fields.h"
-#include "outcome.h"
+#include "case_table.h"
 
 namespace kalvero::cases {
 
-Outcome SolveArithmetic(const FieldTexts& fields, Data& data, MessageSink& sink);
+Outcome SolveArithmetic(const SolveRequest& request);
 
 }  // namespace kalvero::cases

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercise.h"
+#include "solving.h"
 #include "numeric/number.h"
 
 namespace kalvero::cases {
@@ -20,13 +21,14 @@ Outcome Refuse(MessageSink& sink, const Message& message) {
 
 }  // namespace
 
-Outcome InterpolateGeometric(const FieldTexts& fields, MessageSink& sink) {
-    const std::string& kText = fields.get("IdKg");
-    const std::string& aText = fields.get("IdAg");
-    const std::string& bText = fields.get("IdBg");
+Outcome InterpolateGeometric(const SolveRequest& request) {
+    MessageSink& sink = request.sink;
+    const std::string& kText = request.fields.get(Field::GeometricMeansCount);
+    const std::string& aText = request.fields.get(Field::GeometricMeansFrom);
+    const std::string& bText = request.fields.get(Field::GeometricMeansTo);
 
     std::int16_t k = 0;
-    if (!ReadInteger(kText, k)) return Refuse(sink, kMsgCannotInterpolate);
+    if (!ReadInteger(kText, k) || k > kMaxMeans) return Refuse(sink, kMsgCannotInterpolate);
     double a = 0, b = 0;
     // Both ends are read (and their evaluator messages shown) before either is judged.
     const bool aRead = ReadValue(aText, a, sink);
@@ -58,8 +60,8 @@ Outcome InterpolateGeometric(const FieldTexts& fields, MessageSink& sink) {
 
     Outcome out;
     const std::string rText = NumText(r, 3);
-    out.writes.push_back({"IdR", rText});
-    out.writes.push_back({"IdTG", termsText});
+    out.writes.push_back({Field::GeometricMeansRatio, rText});
+    out.writes.push_back({Field::GeometricMeans, termsText});
     out.statement = "Interpolate:  " + kText + " terms between " + aText + " and " + bText +
                     " to make a geometric progression: ";
     out.answer = "r = e^(Ln(b/a)/(k+1)) = " + rText + NL + "terms: " + termsText;

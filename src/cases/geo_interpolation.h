@@ -1,11 +1,10 @@
-// Case 3, geometric interpolation: reads IdKg, IdAg, IdBg, writes IdR and IdTG.
+// Case 3, geometric interpolation: reads k, a and b, writes r and the k means.
 #pragma once
 
-#include "fields.h"
-#include "outcome.h"
+#include "case_table.h"
 
 namespace kalvero::cases {
 
-Outcome InterpolateGeometric(const FieldTexts& fields, MessageSink& sink);
+Outcome InterpolateGeometric(const SolveRequest& request);
 
 }  // namespace kalvero::cases

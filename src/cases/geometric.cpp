@@ -15,6 +15,7 @@
 
 #include "exercise.h"
 #include "geometric_search.h"
+#include "solving.h"
 #include "numeric/conversions.h"
 #include "numeric/formula.h"
 #include "numeric/number.h"
@@ -33,12 +34,13 @@ const Message kMsgNotDetermined{"n isn't determined by  S, a1, r", "Not feasible
 const Message kMsgNoRule035{"r and n can't be calculated from S, ak, an", kNotFeasible};
 const Message kMsgNoRule045{"r and n can't be calculated from S, ak, Sn", kNotFeasible};
 
-std::string FieldName(int i) { return Indexed("Idg", i); }
-
 // A field read as a number: ReadValue (which shows the evaluator's messages) and a finite value.
-bool ReadNumber(const std::string& text, double& value, MessageSink& sink) {
+bool ReadNumber(std::string_view text, double& value, MessageSink& sink) {
     return ReadValue(text, value, sink) && std::isfinite(value);
 }
+
+const std::array kQuantities{Field::GeometricTerm, Field::GeometricRatio, Field::GeometricCount,
+                             Field::GeometricLast, Field::GeometricSum};
 
 // n terms fit the 16-bit counters: the terms loop runs to round(n - 1), at most 32766, so the
 // list holds at most 32767 terms.
@@ -61,11 +63,11 @@ public:
     const double lower, upper;  // search interval "by sum row"
     double a1 = 0;
 
-    double Ln(double v) { return Usable(v) && v > 0 ? std::log(v) : Fail(); }
-    double Div(double a, double b) { return Usable(a) && Usable(b) && b != 0 ? Finite(a / b) : Fail(); }
-    double Pow(double b, double e) { return Usable(b) && Usable(e) ? Finite(std::pow(b, e)) : Fail(); }
-    double Exp(double v) { return Usable(v) ? Finite(std::exp(v)) : Fail(); }
-    double Sqrt(double v) { return Usable(v) && v >= 0 ? std::sqrt(v) : Fail(); }
+    double Ln(double v) { return math_.ln(v); }
+    double Div(double a, double b) { return math_.div(a, b); }
+    double Pow(double b, double e) { return math_.pow(b, e); }
+    double Exp(double v) { return math_.exp(v); }
+    double Sqrt(double v) { return math_.sqrt(v); }
 
     // a1 = ak / r^(k-1), and the other way round.
     double A1FromTerm() { return Div(V[0], Pow(V[1], k - 1.0)); }
@@ -77,11 +79,11 @@ public:
 
     // True when nothing has failed so far and v is a number; else shows kMsgNotCalculable.
     bool Check(double v) {
-        if (!failed_ && std::isfinite(v)) return true;
+        if (!math_.failed() && std::isfinite(v)) return true;
         return NotCalculable();
     }
     bool NotCalculable() {
-        failed_ = true;
+        math_.fail();
         return Refuse(kMsgNotCalculable);
     }
     bool Put(int i, double v) {
@@ -147,16 +149,9 @@ public:
     }
 
 private:
-    static bool Usable(double v) { return std::isfinite(v); }
-    double Fail() {
-        failed_ = true;
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    double Finite(double v) { return std::isfinite(v) ? v : Fail(); }
-
     MessageSink& sink_;
     const Chooser& choose_;
-    bool failed_ = false;
+    CheckedMath math_;
     bool refused_ = false;
 };
 
@@ -334,9 +329,9 @@ const CaseRow* FindCase(std::string_view key) {
     return nullptr;
 }
 
-// Id1g back to "1" when it holds no 16-bit whole number.
+// The subscript back to "1" when it holds no 16-bit whole number.
 void ResetSubscript(std::string& id1g, Outcome& out) {
-    FieldWrite reset{"Id1g", std::string(1, '1')};
+    FieldWrite reset{Field::GeometricSubscript, std::string(1, '1')};
     id1g = reset.text;
     out.writes.push_back(std::move(reset));
 }
@@ -349,7 +344,7 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
     if (!ReadInteger(id1g, k)) ResetSubscript(id1g, out);  // k stays 1
     const std::string kText = id1g;
     const std::string kStr = std::to_string(k);
-    const std::string nText = fields.get(FieldName(2));
+    const std::string nText = fields.get(Field::GeometricCount);
 
     const CaseRow* row = FindCase(key);
     if (!row) return;  // the scans make only keys of the table
@@ -385,7 +380,7 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
     for (int i = 0; i < 5; ++i) {
         if (mask[static_cast<std::size_t>(i)] != '0') continue;
         if (!g.Check(data[static_cast<std::size_t>(i)])) return;
-        fieldWrites.push_back({FieldName(i), NumText(data[static_cast<std::size_t>(i)], 8)});
+        fieldWrites.push_back({GeometricField(i), NumText(data[static_cast<std::size_t>(i)], 8)});
     }
 
     // Given and computed n have been checked already; this guards the loop itself.
@@ -435,80 +430,69 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
 
     if (!hasSum) {
         out.sumRow = decreasing;
-        if (sumText) out.writes.push_back({FieldName(5), *sumText});
+        if (sumText) out.writes.push_back({Field::GeometricInfiniteSum, *sumText});
     }
     for (FieldWrite& w : fieldWrites) out.writes.push_back(std::move(w));
-    out.writes.push_back({"IdPG", terms});
+    out.writes.push_back({Field::GeometricTerms, terms});
     out.listShown = true;
     out.statement = std::move(statement);
     out.answer = std::move(answer);
     out.saveEnabled = true;
 }
 
-// The sum row (OkS, Enter in Idg(5)): S and the first two of the five fields that are filled.
+// The sum row (OkS, Enter in Idg(5)): S and the first two of the five fields that are filled; a
+// filled field that is not a number ends the run without a message.
 void SolveWithSum(const FieldTexts& fields, std::string& id1g, bool sumRowShown, Data& data, MessageSink& sink,
                   const Chooser& choose, Outcome& out) {
     const std::string kept = std::isfinite(data[5]) ? NumText(data[5], 3) : std::string();
     double s = 0;
-    if (!ReadNumber(fields.get(FieldName(5)), s, sink)) {
-        out.writes.push_back({FieldName(5), kept});
+    if (!ReadNumber(fields.get(Field::GeometricInfiniteSum), s, sink)) {
+        out.writes.push_back({Field::GeometricInfiniteSum, kept});
         return;
     }
     data[5] = s;
-    std::string key, mask;
-    for (int i = 0; i <= 4 && key.size() < 2; ++i) {
-        const std::string& text = fields.get(FieldName(i));
-        if (text.empty()) {
-            mask += '0';
-            continue;
-        }
-        double v = 0;
-        const bool ok = ReadNumber(text, v, sink);
-        data[static_cast<std::size_t>(i)] = std::isfinite(v) ? v : 0;
-        if (!ok) return;  // a filled field that is not a number ends the run without a message
-        key += static_cast<char>('0' + i);
-        mask += 'x';
-    }
-    if (key.size() < 2) {
+    const ScanRules rules{2, ScanRules::Later::NotRead, true, ReadNumber};
+    GivenFields given = ScanGiven(fields, kQuantities, rules, sink, [&](int i, Seen seen, double value) {
+        if (seen == Seen::Given) data[static_cast<std::size_t>(i)] = value;
+        if (seen == Seen::Unreadable) data[static_cast<std::size_t>(i)] = 0;
+        return true;
+    });
+    if (given.ended) return;
+    if (given.key.size() < 2) {
         sink.show(kMsgNeedThreeSumRow);
         return;
     }
-    key += '5';
-    while (mask.size() < 5) mask += '0';
-    SolveGeometricCase(key, mask, fields, id1g, sumRowShown, data, sink, choose, out);
+    given.key += '5';
+    SolveGeometricCase(given.key, given.mask, fields, id1g, sumRowShown, data, sink, choose, out);
 }
 
-// The Ok of the case: the first three of the five fields that give numbers.
+// The Ok of the case: the first three of the five fields that give numbers; a fourth filled
+// field is still read.
 void ScanForOk(const FieldTexts& fields, std::string& id1g, bool sumRowShown, Data& data, MessageSink& sink,
                const Chooser& choose, Outcome& out) {
     data[5] = 0;
     std::int16_t k = 1;
     if (!ReadInteger(id1g, k)) ResetSubscript(id1g, out);
-    std::string key, mask;
-    for (int i = 0; i <= 4; ++i) {
-        const std::string& text = fields.get(FieldName(i));
-        double v = 0;
-        if (text.empty() || !ReadNumber(text, v, sink) || key.size() >= 3) {
-            mask += '0';
-            continue;
-        }
-        data[static_cast<std::size_t>(i)] = v;
-        if (i == 1 && v == 1) {
+    const ScanRules rules{3, ScanRules::Later::Read, false, ReadNumber};
+    const GivenFields given = ScanGiven(fields, kQuantities, rules, sink, [&](int i, Seen seen, double value) {
+        if (seen != Seen::Given) return true;
+        data[static_cast<std::size_t>(i)] = value;
+        if (i == 1 && value == 1) {
             sink.show(kMsgRatioIsOne);
-            return;
+            return false;
         }
-        if (i == 2 && v < 2) {
+        if (i == 2 && value < 2) {
             sink.show(kMsgNBelowTwo);
-            return;
+            return false;
         }
-        key += static_cast<char>('0' + i);
-        mask += 'x';
-    }
-    if (key.size() < 3) {
+        return true;
+    });
+    if (given.ended) return;
+    if (given.key.size() < 3) {
         sink.show(kMsgThreeData);
         return;
     }
-    SolveGeometricCase(key, mask, fields, id1g, sumRowShown, data, sink, choose, out);
+    SolveGeometricCase(given.key, given.mask, fields, id1g, sumRowShown, data, sink, choose, out);
 }
 
 }  // namespace
@@ -546,12 +530,11 @@ std::optional<std::string> GeometricSearchFormula(std::string_view key, std::int
     return std::nullopt;
 }
 
-Outcome SolveGeometric(const FieldTexts& fields, GeometricEntry entry, bool sumRowShown, Data& data,
-                       MessageSink& sink, const Chooser& choose) {
+Outcome SolveGeometric(const SolveRequest& r) {
     Outcome out;
-    std::string id1g = fields.get("Id1g");
-    if (entry == GeometricEntry::Ok) ScanForOk(fields, id1g, sumRowShown, data, sink, choose, out);
-    else SolveWithSum(fields, id1g, sumRowShown, data, sink, choose, out);
+    std::string id1g = r.fields.get(Field::GeometricSubscript);
+    if (r.entry == GeometricEntry::Ok) ScanForOk(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
+    else SolveWithSum(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "numeric/formula.h"
 #include "numeric/number.h"
 #include "numeric/roots.h"
+#include "solving.h"
 
 namespace kalvero::cases {
 namespace {
@@ -28,23 +29,11 @@ const Message kMsgCapitalMustGrow{" C should be > c", "Error"};
 // The four quantities of one run, by position: c (or C, D), r, t, C (or a).
 using Quantities = std::array<double, kPositions>;
 
-// Marks a formula failed when a value it is shown is not finite: an overflow, a logarithm out of
-// range or a division by zero. Formulas show it their result and every power and denominator,
-// since a finite amount divided by an overflowed power would otherwise give a plausible 0.
-class Checked {
-public:
-    double operator()(double v) {
-        if (!std::isfinite(v)) ok_ = false;
-        return v;
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_ = true;
-};
-
 // A closed formula for the missing quantity, computed in the grouping of the panel's formulas.
-using Formula = double (*)(const Quantities&, Checked&);
+// A formula checks its result and every power and denominator (CheckedMath::check marks a value
+// that is not finite: an overflow, a logarithm out of range, a division by zero), since a finite
+// amount divided by an overflowed power would otherwise give a plausible 0.
+using Formula = double (*)(const Quantities&, CheckedMath&);
 // The equation in x whose smallest root in (0, 90] is the rate: from A and a (written with
 // NumText(.., 6)) and t (the general number text, which always has a point here).
 using Equation = std::string (*)(const std::string& A6, const std::string& a6, const std::string& tt);
@@ -105,7 +94,7 @@ struct KindTable {
 };
 
 // (1 + r/100)^t, the growth factor of t years; an overflow makes the run fail.
-double Growth(double r, double t, Checked& ok) { return ok(std::pow(1 + r / 100, t)); }
+double Growth(double r, double t, CheckedMath& math) { return math.check(std::pow(1 + r / 100, t)); }
 
 // The capitalization and amortization rate equations in x.
 std::string CapitalizationEquation(const std::string& A6, const std::string& a6, const std::string& tt) {
@@ -119,89 +108,89 @@ std::string AmortizationEquation(const std::string& A6, const std::string& a6, c
 const std::array<KindTable, kKindCount> kKinds = {{
     {0, Kinds[0], "", "", "", "", "", {"c", "r", "t", "C"},
      {{
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok((r / 100 * t + 1) * c);
+              return math.check((r / 100 * t + 1) * c);
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok((C / c - 1) * 100 / t);
+              return math.check((C / c - 1) * 100 / t);
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok(C / ok(r / 100 * t + 1));
+              return math.check(C / math.check(r / 100 * t + 1));
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok((C / c - 1) * 100 / r);
+              return math.check((C / c - 1) * 100 / r);
           },
           nullptr},
      }}},
     {0, Kinds[1], "", "", "", "", "", {"c", "r", "t", "C"},
      {{
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok(Growth(r, t, ok) * c);
+              return math.check(Growth(r, t, math) * c);
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok((std::exp(std::log(C / c) / t) - 1) * 100);
+              return math.check((std::exp(std::log(C / c) / t) - 1) * 100);
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok(C / Growth(r, t, ok));
+              return math.check(C / Growth(r, t, math));
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
-              return ok(std::log(C / c) / ok(std::log(1 + r / 100)));
+              return math.check(std::log(C / c) / math.check(std::log(1 + r / 100)));
           },
           nullptr},
      }}},
     {1, "", "accumulate a capital of ", " let accumulate a capital of ", "the capital that will be obtained in ",
      "a capital of ", " is built by means of annuities of ", {"C", "r", "t", "a"},
      {{
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [C, r, t, a] = q;
-              return ok((r * C / (r + 100)) / ok(Growth(r, t, ok) - 1));
+              return math.check((r * C / (r + 100)) / math.check(Growth(r, t, math) - 1));
           },
           nullptr},
          {nullptr, CapitalizationEquation},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [C, r, t, a] = q;
-              return ok((Growth(r, t, ok) - 1) * ((a / r) * (r + 100)));
+              return math.check((Growth(r, t, math) - 1) * ((a / r) * (r + 100)));
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [C, r, t, a] = q;
-              return ok(std::log((r * C / (r + 100)) / a + 1) / ok(std::log(1 + r / 100)));
+              return math.check(std::log((r * C / (r + 100)) / a + 1) / math.check(std::log(1 + r / 100)));
           },
           nullptr},
      }}},
     {1, "", "amortize a debt of ", " let redeem a debt of ", "the debt that can be amortized in ", "a debt of ",
      " is redeemed with annuities of ", {"D", "r", "t", "a"},
      {{
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [D, r, t, a] = q;
-              const double g = Growth(r, t, ok);
-              return ok((g * (r * D / 100)) / ok(g - 1));
+              const double g = Growth(r, t, math);
+              return math.check((g * (r * D / 100)) / math.check(g - 1));
           },
           nullptr},
          {nullptr, AmortizationEquation},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [D, r, t, a] = q;
-              const double g = Growth(r, t, ok);
-              return ok((g - 1) * ((a / r * 100) / g));
+              const double g = Growth(r, t, math);
+              return math.check((g - 1) * ((a / r * 100) / g));
           },
           nullptr},
-         {[](const Quantities& q, Checked& ok) {
+         {[](const Quantities& q, CheckedMath& math) {
               auto [D, r, t, a] = q;
-              return ok(std::log(a / ok(a - r * D / 100)) / ok(std::log(1 + r / 100)));
+              return math.check(std::log(a / math.check(a - r * D / 100)) / math.check(std::log(1 + r / 100)));
           },
           nullptr},
      }}},
@@ -264,32 +253,35 @@ double RoundTo3(double v) { return LeadingNumber(DecimalText(v, 3)).value_or(v);
 
 }  // namespace
 
-Outcome SolveInterest(int p, const FieldTexts& fields, std::string_view smbText, Data& data, MessageSink& sink) {
+Outcome SolveInterest(int p, const SolveRequest& request) {
     Outcome out;
     if (p < 0 || p >= kKindCount) return out;
+    const FieldTexts& fields = request.fields;
+    Data& data = request.data;
+    MessageSink& sink = request.sink;
+    const std::string_view smbText = request.symbolText;
     const KindTable& kind = kKinds[static_cast<std::size_t>(p)];
-    auto field = [p](int i) { return Indexed("IdI", 4 * p + i); };
+    const std::array<Field, kPositions> positions = {InterestField(p, 0), InterestField(p, 1), InterestField(p, 2),
+                                                     InterestField(p, 3)};
 
-    // The scan: the first three positive values are the data, a fourth filled field is ignored.
-    int given = 0;
-    std::string key, mask;
-    for (int i = 0; i < kPositions; ++i) {
-        double value = 0;
-        if (given == 3 || !ReadValue(fields.get(field(i)), value, sink)) {
+    // The scan: the first three positive values are the data, a fourth filled field is not read.
+    const ScanRules rules{3, ScanRules::Later::NotRead, false, ReadValue};
+    const GivenFields given = ScanGiven(fields, positions, rules, sink, [&](int i, Seen seen, double value) {
+        if (seen != Seen::Given) {
             data[static_cast<std::size_t>(i)] = 0;
-            mask += '0';
-            continue;
+            return true;
         }
         if (value <= 0) {
             sink.show(kMsgOnlyPositive);
-            return out;
+            return false;
         }
         data[static_cast<std::size_t>(i)] = value;
-        ++given;
-        key += static_cast<char>('0' + i);
-        mask += 'x';
-    }
-    if (given < 3) {
+        return true;
+    });
+    if (given.ended) return out;
+    const std::string& key = given.key;
+    const std::string& mask = given.mask;
+    if (key.size() < 3) {
         sink.show(kMsgThreeData);
         return out;
     }
@@ -317,9 +309,9 @@ Outcome SolveInterest(int p, const FieldTexts& fields, std::string_view smbText,
 
     double result = 0;
     if (solver.formula) {
-        Checked ok;
-        result = solver.formula(q, ok);
-        if (!ok.ok()) {
+        CheckedMath math;
+        result = solver.formula(q, math);
+        if (math.failed()) {
             sink.show(kMsgNotCalculable);
             return out;
         }
@@ -340,7 +332,7 @@ Outcome SolveInterest(int p, const FieldTexts& fields, std::string_view smbText,
     out.answer = std::string(kind.names[static_cast<std::size_t>(row.result)]) + " = " + T3;
     for (int i = 0; i < kPositions; ++i)
         if (mask[static_cast<std::size_t>(i)] == '0')
-            out.writes.push_back({field(i), DecimalText(data[static_cast<std::size_t>(i)], 2)});
+            out.writes.push_back({positions[static_cast<std::size_t>(i)], DecimalText(data[static_cast<std::size_t>(i)], 2)});
     out.saveEnabled = true;
     return out;
 }

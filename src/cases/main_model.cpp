@@ -2,12 +2,7 @@
 
 #include <cmath>
 
-#include "arith_interpolation.h"
-#include "arithmetic.h"
-#include "generator.h"
-#include "geo_interpolation.h"
 #include "geometric.h"
-#include "interest.h"
 #include "numeric/number.h"
 #include "numeric/text_helpers.h"
 
@@ -16,32 +11,17 @@ namespace {
 
 bool ValidCase(int c) { return c >= 0 && c < kCaseCount; }
 
-// Index of an element of a control array: ArrayIndex("Idg(3)", "Idg") is 3, else -1.
-int ArrayIndex(std::string_view name, std::string_view base) {
-    if (name.size() < base.size() + 3 || name.substr(0, base.size()) != base || name[base.size()] != '(' ||
-        name.back() != ')')
-        return -1;
-    std::string_view digits = name.substr(base.size() + 1, name.size() - base.size() - 2);
-    if (digits.empty() || digits.size() > 2) return -1;
-    int index = 0;
-    for (char ch : digits) {
-        if (ch < '0' || ch > '9') return -1;
-        index = index * 10 + (ch - '0');
-    }
-    return index;
-}
-
 std::string Digit(int c) { return std::string(1, static_cast<char>('0' + c)); }
 
 }  // namespace
 
 MainModel::MainModel() { start(""); }
 
-void MainModel::start(const std::string& nsmbText) {
+void MainModel::start(const std::string& symbolFileText) {
     fields_ = FieldTexts();
-    fields_.set("Id1a", "1");
-    fields_.set("Id1g", "1");
-    fields_.set("IdBg", "  ");
+    fields_.set(Field::ArithmeticSubscript, "1");
+    fields_.set(Field::GeometricSubscript, "1");
+    fields_.set(Field::GeometricMeansTo, "  ");
     saveEnabled_.fill(false);
     saveAllEnabled_ = false;
     arithmeticListVisible_ = geometricListVisible_ = false;
@@ -52,7 +32,7 @@ void MainModel::start(const std::string& nsmbText) {
     data_.fill(0);
     exercises_.fill({});
     symbols_ = Symbols();
-    symbols_.load(nsmbText);
+    symbols_.load(symbolFileText);
     curCase_ = -1;
 }
 
@@ -64,31 +44,22 @@ bool MainModel::listVisible(int c) const {
     return false;
 }
 
-void MainModel::write(const std::string& field, std::string text) {
+void MainModel::write(Field field, std::string text) {
     if (fields_.get(field) == text) return;  // only a real change of the text is a change event
     fields_.set(field, std::move(text));
     changed(field);
 }
 
-void MainModel::changed(const std::string& field) {
-    if (int i = ArrayIndex(field, "Id"); i >= 0 && i <= 4) {
-        write("IdPA", "");
-        saveEnabled_[0] = false;
-    } else if (field == "IdK" || field == "IdA" || field == "IdB") {
-        saveEnabled_[1] = false;
-    } else if (int g = ArrayIndex(field, "Idg"); g >= 0 && g <= 5) {
-        saveEnabled_[2] = false;
-        write("IdPG", "");
-    } else if (field == "IdKg" || field == "IdAg" || field == "IdBg") {
-        // CanvIntG: the inserted terms go, the old ratio stays.
-        saveEnabled_[3] = false;
-        write("IdTG", "");
-    } else if (int j = ArrayIndex(field, "IdI"); j >= 0 && j <= 15) {
-        saveEnabled_[static_cast<std::size_t>(j / 4 + 4)] = false;
-    }
+void MainModel::changed(Field field) {
+    const std::optional<int> c = CaseWatching(field);
+    if (!c) return;
+    const CaseDescription& description = Case(*c);
+    saveEnabled_[static_cast<std::size_t>(*c)] = false;
+    // The terms list goes; of the geometric means the old ratio stays.
+    if (description.clearedByEdit) write(*description.clearedByEdit, "");
 }
 
-void MainModel::edit(const std::string& field, const std::string& text) { write(field, text); }
+void MainModel::edit(Field field, const std::string& text) { write(field, text); }
 
 void MainModel::apply(int c, const Outcome& outcome) {
     for (const FieldWrite& w : outcome.writes) write(w.field, w.text);
@@ -103,15 +74,9 @@ void MainModel::apply(int c, const Outcome& outcome) {
 void MainModel::ok(int c, MessageSink& sink, const Chooser& choose) {
     if (!ValidCase(c)) return;
     curCase_ = c;
-    Outcome outcome;
-    switch (c) {
-        case 0: outcome = SolveArithmetic(fields_, data_, sink); break;
-        case 1: outcome = InterpolateArithmetic(fields_, sink); break;
-        case 2: outcome = SolveGeometric(fields_, GeometricEntry::Ok, sumRowShown_, data_, sink, choose); break;
-        case 3: outcome = InterpolateGeometric(fields_, sink); break;
-        default: outcome = SolveInterest(c - 4, fields_, symbols_.SmbText(), data_, sink); break;
-    }
-    apply(c, outcome);
+    const std::string symbolText = symbols_.symbolText();
+    const SolveRequest request{fields_, data_, sink, choose, symbolText, sumRowShown_, GeometricEntry::Ok};
+    apply(c, Case(c).solve(request));
     // Whatever the calculator reported, the case counts as done.
     doneCases_ = SortChars(AddIfAbsent(Digit(c), doneCases_));
     saveAllEnabled_ = true;
@@ -119,33 +84,19 @@ void MainModel::ok(int c, MessageSink& sink, const Chooser& choose) {
 
 void MainModel::generate(int c, RandomSource& random, MessageSink& sink, const Chooser& choose) {
     if (!ValidCase(c)) return;
-    for (const FieldWrite& w : GeneraCas(c, random)) write(w.field, w.text);
+    for (const FieldWrite& w : Case(c).generate(random)) write(w.field, w.text);
     ok(c, sink, choose);
 }
 
 void MainModel::reset(int c) {
     if (!ValidCase(c)) return;
-    switch (c) {
-        case 0:
-            for (int i = 0; i <= 4; ++i) write(Indexed("Id", i), "");
-            write("Id1a", "1");
-            arithmeticListVisible_ = false;
-            break;
-        case 1:
-            for (const char* f : {"IdK", "IdA", "IdB", "IdTrms", "Idd"}) write(f, "");
-            break;
-        case 2:
-            for (int i = 0; i <= 5; ++i) write(Indexed("Idg", i), "");
-            write("Id1g", "1");
-            geometricListVisible_ = false;
-            sumRowShown_ = false;
-            break;
-        case 3:
-            for (const char* f : {"IdKg", "IdAg", "IdBg", "IdTG", "IdR"}) write(f, "");
-            break;
-        default:
-            for (int j = 0; j <= 3; ++j) write(Indexed("IdI", 4 * (c - 4) + j), "");
-            break;
+    const CaseDescription& description = Case(c);
+    for (Field f : description.resetEmpties) write(f, "");
+    if (description.subscript) write(*description.subscript, "1");
+    if (c == 0) arithmeticListVisible_ = false;
+    if (c == 2) {
+        geometricListVisible_ = false;
+        sumRowShown_ = false;
     }
     saveEnabled_[static_cast<std::size_t>(c)] = false;
     doneCases_ = DeleteFirst(doneCases_, Digit(c));
@@ -173,7 +124,7 @@ int MainModel::geometricEnter(int i, MessageSink& sink, const Chooser& choose) {
         solveWithSum(sink, choose);
         return -1;
     }
-    const std::string& text = fields_.get(Indexed("Idg", i));
+    const std::string& text = fields_.get(GeometricField(i));
     double value = 0;
     bool ok = ReadValue(text, value, sink);
     if (!text.empty() && !ok) return -1;
@@ -184,15 +135,17 @@ int MainModel::geometricEnter(int i, MessageSink& sink, const Chooser& choose) {
 void MainModel::okS(MessageSink& sink, const Chooser& choose) { solveWithSum(sink, choose); }
 
 void MainModel::solveWithSum(MessageSink& sink, const Chooser& choose) {
-    // Not an Ok: CurCase and DoneCases stay as they are.
-    apply(2, SolveGeometric(fields_, GeometricEntry::SumRow, sumRowShown_, data_, sink, choose));
+    // Not an Ok: the last case and the cases done stay as they are.
+    const std::string symbolText = symbols_.symbolText();
+    const SolveRequest request{fields_, data_, sink, choose, symbolText, sumRowShown_, GeometricEntry::SumRow};
+    apply(2, SolveGeometric(request));
 }
 
 void MainModel::sumFieldClicked() {
     sumRowShown_ = true;
-    if (!fields_.get("Idg(5)").empty()) return;
+    if (!fields_.get(Field::GeometricInfiniteSum).empty()) return;
     for (int i = 2; i <= 4; ++i) {
-        write(Indexed("Idg", i), "");
+        write(GeometricField(i), "");
         data_[static_cast<std::size_t>(i)] = 0;
     }
 }

@@ -1,12 +1,14 @@
-// The main window without windows: every field text, enabled and visible state, DoneCases,
-// CurCase, the save list, Data, the exercise records and the monetary symbols, with one method
-// per event of the window. The window forwards its events here and then shows this state.
+// The main window without windows: every field text, enabled and visible state, the cases done
+// since start, the case of the last Ok, the save list, Data, the exercise records and the
+// monetary symbols, with one method per event of the window. The window forwards its events here
+// and then shows this state. Which fields each case has lives in the case table.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "case_table.h"
 #include "exercise.h"
 #include "fields.h"
 #include "outcome.h"
@@ -15,33 +17,32 @@
 
 namespace kalvero::cases {
 
-inline constexpr int kCaseCount = 8;
-
 class MainModel {
 public:
     MainModel();
 
-    // The model's part of the start sequence: DoneCases and the save list empty, every field,
-    // button and list as at start, the symbols built from the text of "NSmb.txt", CurCase -1.
-    void start(const std::string& nsmbText);
+    // The model's part of the start sequence: no case done, the save list empty, every field,
+    // button and list as at start, the symbols built from the symbol file's text, no last case.
+    void start(const std::string& symbolFileText);
 
     // ---- what the window shows
-    const std::string& text(std::string_view field) const { return fields_.get(field); }
+    const std::string& text(Field field) const { return fields_.get(field); }
     const FieldTexts& fields() const { return fields_; }
     bool saveEnabled(int c) const;                        // BtGuard(c)
     bool saveAllEnabled() const { return saveAllEnabled_; }  // OpGuard
-    bool listVisible(int c) const;                        // c 0: IdPA, c 2: IdPG
+    bool listVisible(int c) const;                        // the terms list of case 0 or 2
     bool sumRowShown() const { return sumRowShown_; }     // Idg(5) shown; Etdecr, EtS, EtInf, OkS enabled
+    // The digits of the cases computed since start or their reset, ascending (DoneCases).
     const std::string& doneCases() const { return doneCases_; }
     const std::string& saveList() const { return saveList_; }
-    int curCase() const { return curCase_; }
+    int curCase() const { return curCase_; }  // the case of the last Ok, -1 before any
     const Data& data() const { return data_; }
     const std::array<Exercise, kCaseCount>& exercises() const { return exercises_; }
     const Symbols& symbols() const { return symbols_; }
 
     // ---- events
     // The user changed the text of a field: its change handling runs.
-    void edit(const std::string& field, const std::string& text);
+    void edit(Field field, const std::string& text);
     // BtOk(c): CurCase, the case's calculator, DoneCases, Save all enabled.
     void ok(int c, MessageSink& sink, const Chooser& choose);
     // BtGen(c): the generator's writes, then exactly the Ok of case c.
@@ -68,8 +69,8 @@ public:
     const std::string& saveAllRequested();
 
 private:
-    void write(const std::string& field, std::string text);  // also runs the change handling
-    void changed(const std::string& field);
+    void write(Field field, std::string text);  // also runs the change handling
+    void changed(Field field);
     void apply(int c, const Outcome& outcome);
     void solveWithSum(MessageSink& sink, const Chooser& choose);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fields.h"
 #include "numeric/seam.h"
 
 namespace kalvero::cases {
@@ -17,23 +18,23 @@ namespace kalvero::cases {
 using Data = std::array<double, 6>;
 
 struct FieldWrite {
-    std::string field;  // control name, e.g. "Id(3)", "IdPA", "Id1a"
+    Field field;
     std::string text;
     bool operator==(const FieldWrite&) const = default;
 };
 
 struct Outcome {
     // Every field text the run wrote, in the order written; each write runs the field's change
-    // handling in the window. Also holds the terms list ("IdPA", "IdPG") when it was set.
+    // handling in the window. Also holds the terms list when it was set.
     std::vector<FieldWrite> writes;
-    bool listShown = false;                 // the terms list (IdPA or IdPG) was made visible
+    bool listShown = false;                 // the terms list was made visible
     std::optional<bool> sumRow;             // geometric case: ShowSumRow's last argument
     std::optional<std::string> statement;   // the record's Statement, when the run wrote it
     std::optional<std::string> answer;      // the record's Answer, when the run wrote it
     bool saveEnabled = false;               // the run ended by enabling the case's Save button
 
     // The last text written to a field in this run, if any.
-    std::optional<std::string> written(const std::string& field) const {
+    std::optional<std::string> written(Field field) const {
         std::optional<std::string> last;
         for (const FieldWrite& w : writes)
             if (w.field == field) last = w.text;

@@ -23,42 +23,42 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
 
 }  // namespace
 
-Symbols::Symbols() : smbs_(kBuiltIn), list_(kBuiltIn.begin(), kBuiltIn.begin() + kBuiltInCount) {}
+Symbols::Symbols() : slots_(kBuiltIn), list_(kBuiltIn.begin(), kBuiltIn.begin() + kBuiltInCount) {}
 
 void Symbols::load(const std::string& fileText) {
-    smbs_ = kBuiltIn;
+    slots_ = kBuiltIn;
     list_.assign(kBuiltIn.begin(), kBuiltIn.begin() + kBuiltInCount);
-    nsmb_ = 0;
+    chosen_ = 0;
     if (!fileText.empty() && fileText[0] >= '0' && fileText[0] <= '9') {
         const int k = fileText[0] - '0';
         if (k == static_cast<int>(kUserSlot)) {
             // The rest of the first line; a file of several lines adds nothing to the symbol.
             const std::string_view text(fileText);
             const std::size_t end = text.find_first_of("\r\n", 1);
-            smbs_[kUserSlot] = std::string(text.substr(1, end == std::string_view::npos ? end : end - 1));
-            list_.push_back(smbs_[kUserSlot]);
+            slots_[kUserSlot] = std::string(text.substr(1, end == std::string_view::npos ? end : end - 1));
+            list_.push_back(slots_[kUserSlot]);
         }
-        if (k < 4) nsmb_ = k;  // the list entry of that slot is selected with it
+        if (k < 4) chosen_ = k;  // the list entry of that slot is selected with it
     }
 }
 
-std::string Symbols::saveText() const { return std::to_string(nsmb_) + smbs_[static_cast<std::size_t>(nsmb_)]; }
+std::string Symbols::saveText() const { return std::to_string(chosen_) + slots_[static_cast<std::size_t>(chosen_)]; }
 
 void Symbols::choose(int listIndex) {
     // Only an entry of the list has a slot; any other index leaves the choice as it was.
     if (listIndex < 0 || static_cast<std::size_t>(listIndex) >= list_.size()) return;
-    nsmb_ = listIndex;
+    chosen_ = listIndex;
 }
 
 void Symbols::enter(const std::string& typed) {
-    smbs_[kUserSlot] = FirstCharacters(typed, kTypedSymbolLength);
+    slots_[kUserSlot] = FirstCharacters(typed, kTypedSymbolLength);
     // One entry for the user's symbol, whatever number of symbols was typed.
     if (list_.size() > kUserSlot) {
-        list_[kUserSlot] = smbs_[kUserSlot];
+        list_[kUserSlot] = slots_[kUserSlot];
     } else {
-        list_.push_back(smbs_[kUserSlot]);
+        list_.push_back(slots_[kUserSlot]);
     }
-    nsmb_ = static_cast<int>(kUserSlot);
+    chosen_ = static_cast<int>(kUserSlot);
 }
 
 }  // namespace kalvero::cases

@@ -1,5 +1,5 @@
 // The monetary symbols of the interest and annuity panels: three built in and one of the
-// user's, the chosen one remembered in "NSmb.txt".
+// user's, the chosen one remembered in the symbol file ("NSmb.txt").
 #pragma once
 
 #include <array>
@@ -12,9 +12,9 @@ class Symbols {
 public:
     Symbols();  // slot 0 "€", 1 "$", 2 "£", 3 empty; "€" chosen; the list holds the three
 
-    // Load step: the table anew from the text of "NSmb.txt" (ReadTextFile's result).
+    // The table anew from the symbol file's text (ReadTextFile's result).
     void load(const std::string& fileText);
-    // The line to write at close: the digit of NSmb followed by Smbs(NSmb).
+    // The line to write at close: the digit of the chosen slot followed by its symbol.
     std::string saveText() const;
 
     // LstSmbs click: the list index chosen.
@@ -22,18 +22,19 @@ public:
     // LstSmbs Enter while no list entry is selected: the typed text becomes the user's symbol.
     void enter(const std::string& typed);
 
-    int NSmb() const { return nsmb_; }
-    const std::array<std::string, 4>& Smbs() const { return smbs_; }
+    int chosen() const { return chosen_; }  // the slot in use (NSmb)
+    const std::array<std::string, 4>& all() const { return slots_; }  // the four symbols (Smbs)
     // The entries of LstSmbs and the selected one: every slot is the list entry of its index.
     const std::vector<std::string>& list() const { return list_; }
-    int listIndex() const { return nsmb_; }
-    // What PosaSimbols writes: the caption of EtM(0..7) and SmbText (a blank and the symbol).
-    std::string label() const { return smbs_[static_cast<std::size_t>(nsmb_)]; }
-    std::string SmbText() const { return std::string(" ").append(label()); }
+    int listIndex() const { return chosen_; }
+    // The caption of the symbol labels EtM(0..7), and what follows every amount in the texts (a
+    // blank and the symbol).
+    std::string label() const { return slots_[static_cast<std::size_t>(chosen_)]; }
+    std::string symbolText() const { return std::string(" ").append(label()); }
 
 private:
-    std::array<std::string, 4> smbs_;
-    int nsmb_ = 0;
+    std::array<std::string, 4> slots_;
+    int chosen_ = 0;
     std::vector<std::string> list_;
 };
 

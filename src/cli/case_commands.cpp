@@ -1,11 +1,6 @@
 #include <optional>
 
-#include "cases/arith_interpolation.h"
-#include "cases/arithmetic.h"
-#include "cases/generator.h"
-#include "cases/geo_interpolation.h"
-#include "cases/geometric.h"
-#include "cases/interest.h"
+#include "cases/case_table.h"
 #include "cases/random.h"
 #include "commands.h"
 #include "numeric/recording_desktop.h"
@@ -14,21 +9,6 @@ namespace kalvero::cli {
 namespace {
 
 using namespace kalvero::cases;
-
-// The input fields of each case, in the order the command line gives their texts.
-std::vector<std::string> InputFields(int c) {
-    switch (c) {
-        case 0: return {"Id1a", "Id(0)", "Id(1)", "Id(2)", "Id(3)", "Id(4)"};
-        case 1: return {"IdK", "IdA", "IdB"};
-        case 2: return {"Id1g", "Idg(0)", "Idg(1)", "Idg(2)", "Idg(3)", "Idg(4)", "Idg(5)"};
-        case 3: return {"IdKg", "IdAg", "IdBg"};
-        default: {
-            std::vector<std::string> names;
-            for (int j = 0; j < 4; ++j) names.push_back(Indexed("IdI", 4 * (c - 4) + j));
-            return names;
-        }
-    }
-}
 
 struct Request {
     int c = 0;
@@ -68,7 +48,7 @@ Request Parse(const Args& args, bool generate) {
         }
     }
     if ((r.sumRowEntry || r.shown) && r.c != 2) throw UsageError("--sum-row and --shown belong to case 2");
-    const std::size_t fieldCount = InputFields(r.c).size();
+    const std::size_t fieldCount = Case(r.c).inputs.size();
     if (r.texts.size() > fieldCount)
         throw UsageError("case " + std::to_string(r.c) + " has " + std::to_string(fieldCount) + " input fields");
     return r;
@@ -76,7 +56,7 @@ Request Parse(const Args& args, bool generate) {
 
 nlohmann::json FieldsJson(const std::vector<FieldWrite>& writes) {
     nlohmann::json fields = nlohmann::json::object();
-    for (const FieldWrite& w : writes) fields[w.field] = w.text;
+    for (const FieldWrite& w : writes) fields[std::string(ControlName(w.field))] = w.text;
     return fields;
 }
 
@@ -86,17 +66,10 @@ nlohmann::json Run(const Request& r, FieldTexts& texts, RecordingDesktop& deskto
         return desktop.choose(caption, options);
     };
     Data data{};
-    Outcome o;
-    switch (r.c) {
-        case 0: o = SolveArithmetic(texts, data, desktop); break;
-        case 1: o = InterpolateArithmetic(texts, desktop); break;
-        case 2:
-            o = SolveGeometric(texts, r.sumRowEntry ? GeometricEntry::SumRow : GeometricEntry::Ok, r.shown, data,
-                               desktop, chooser);
-            break;
-        case 3: o = InterpolateGeometric(texts, desktop); break;
-        default: o = SolveInterest(r.c - 4, texts, " " + r.symbol, data, desktop); break;
-    }
+    const std::string symbolText = " " + r.symbol;
+    const SolveRequest request{texts, data, desktop, chooser, symbolText, r.shown,
+                               r.sumRowEntry ? GeometricEntry::SumRow : GeometricEntry::Ok};
+    const Outcome o = Case(r.c).solve(request);
     nlohmann::json out;
     out["case"] = r.c;
     out["messages"] = MessagesJson(desktop.messages);
@@ -117,17 +90,17 @@ bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json
     const bool generate = command == "generate";
     Request r = Parse(args, generate);
     FieldTexts texts;
-    const std::vector<std::string> names = InputFields(r.c);
-    for (std::size_t i = 0; i < names.size(); ++i) texts.set(names[i], i < r.texts.size() ? r.texts[i] : "");
+    const std::span<const Field> inputs = Case(r.c).inputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) texts.set(inputs[i], i < r.texts.size() ? r.texts[i] : "");
     RecordingDesktop desktop;
-    std::vector<FieldWrite> inputs;
+    std::vector<FieldWrite> generated;
     if (generate) {
         SeededRandom random = r.seed ? SeededRandom(*r.seed) : SeededRandom::FromClock();
-        inputs = GeneraCas(r.c, random);
-        for (const FieldWrite& w : inputs) texts.set(w.field, w.text);
+        generated = Case(r.c).generate(random);
+        for (const FieldWrite& w : generated) texts.set(w.field, w.text);
     }
     out = Run(r, texts, desktop);
-    if (generate) out["inputs"] = FieldsJson(inputs);
+    if (generate) out["inputs"] = FieldsJson(generated);
     return true;
 }
 

@@ -165,21 +165,12 @@ void FTesmo::setTabOrder() {
         add({Indexed(QStringLiteral("BtOk"), c), Indexed(QStringLiteral("BtGen"), c), Indexed(QStringLiteral("BtRst"), c),
              Indexed(QStringLiteral("BtGuard"), c)});
     };
-    add({QStringLiteral("Id1a")});
-    for (int i = 0; i <= 4; ++i) add({Indexed(QStringLiteral("Id"), i)});
-    add({QStringLiteral("IdPA")});
-    buttons(0);
-    add({QStringLiteral("IdK"), QStringLiteral("IdA"), QStringLiteral("IdB"), QStringLiteral("Idd"), QStringLiteral("IdTrms")});
-    buttons(1);
-    add({QStringLiteral("Id1g")});
-    for (int i = 0; i <= 5; ++i) add({Indexed(QStringLiteral("Idg"), i)});
-    add({QStringLiteral("OkS"), QStringLiteral("IdPG")});
-    buttons(2);
-    add({QStringLiteral("IdKg"), QStringLiteral("IdAg"), QStringLiteral("IdBg"), QStringLiteral("IdR"), QStringLiteral("IdTG")});
-    buttons(3);
-    add({QStringLiteral("LstSmbs")});
-    for (int c = 4; c <= 7; ++c) {
-        for (int j = 0; j < 4; ++j) add({Indexed(QStringLiteral("IdI"), 4 * (c - 4) + j)});
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        const cases::CaseDescription& description = cases::Case(c);
+        if (c == 4) add({QStringLiteral("LstSmbs")});
+        for (cases::Field f : description.inputs) add({QString::fromUtf8(cases::ControlName(f))});
+        if (c == 2) add({QStringLiteral("OkS")});  // the sum row's button follows its field
+        for (cases::Field f : description.outputs) add({QString::fromUtf8(cases::ControlName(f))});
         buttons(c);
     }
     QWidget* previous = nullptr;

@@ -88,7 +88,7 @@ private:
     void reset(int c);
     void save(int c);
     void saveAll();
-    void edited(const std::string& field, const QString& text);
+    void edited(cases::Field field, const QString& text);
     bool frameMouse(int c, QWidget* frame, QEvent* event);
     void geometricEnter(int i);
     void symbolActivated(int index);
@@ -107,7 +107,7 @@ private:
     bool exiting_ = false;
     bool symbolTyped_ = false;  // LstSmbs: the user typed a text of their own (no list entry selected)
 
-    std::vector<std::pair<std::string, QLineEdit*>> fields_;
+    std::vector<std::pair<cases::Field, QLineEdit*>> fields_;
     QPushButton* save_[cases::kCaseCount] = {};
     QLineEdit* idg_[6] = {};
     QLineEdit* idpa_ = nullptr;

@@ -16,17 +16,6 @@ namespace kalvero::ui {
 
 namespace {
 
-// Every text field of the window, by control name.
-std::vector<std::string> FieldNames() {
-    std::vector<std::string> names{"Id1a"};
-    for (int i = 0; i <= 4; ++i) names.push_back(cases::Indexed("Id", i));
-    names.insert(names.end(), {"IdPA", "IdK", "IdA", "IdB", "Idd", "IdTrms", "Id1g"});
-    for (int i = 0; i <= 5; ++i) names.push_back(cases::Indexed("Idg", i));
-    names.insert(names.end(), {"IdPG", "IdKg", "IdAg", "IdBg", "IdR", "IdTG"});
-    for (int i = 0; i <= 15; ++i) names.push_back(cases::Indexed("IdI", i));
-    return names;
-}
-
 bool IsEnter(QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -38,14 +27,15 @@ bool IsEnter(QEvent* event) {
 QLineEdit* FTesmo::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 void FTesmo::wireEvents() {
-    for (const std::string& name : FieldNames()) {
-        auto* w = findChild<QLineEdit*>(QString::fromStdString(name));
+    for (std::size_t i = 0; i < cases::kFieldCount; ++i) {
+        const auto field = static_cast<cases::Field>(i);
+        auto* w = findChild<QLineEdit*>(QString::fromUtf8(cases::ControlName(field)));
         Q_ASSERT_X(w, "FTesmo", "every field of the model has its widget");
         if (!w) continue;
-        fields_.emplace_back(name, w);
+        fields_.emplace_back(field, w);
         // Only the user's edits: the program's own writes run their change handling in the model.
         if (!w->isReadOnly())
-            connect(w, &QLineEdit::textEdited, this, [this, name](const QString& text) { edited(name, text); });
+            connect(w, &QLineEdit::textEdited, this, [this, field](const QString& text) { edited(field, text); });
     }
 
     for (int c = 0; c < cases::kCaseCount; ++c) {
@@ -114,7 +104,7 @@ void FTesmo::saveAll() {
     refresh();
 }
 
-void FTesmo::edited(const std::string& field, const QString& text) {
+void FTesmo::edited(cases::Field field, const QString& text) {
     model_.edit(field, text.toStdString());
     refresh();
 }
@@ -197,8 +187,8 @@ bool FTesmo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FTesmo::refresh() {
-    for (auto& [name, w] : fields_) {
-        const QString text = QString::fromStdString(model_.text(name));
+    for (auto& [field, w] : fields_) {
+        const QString text = QString::fromStdString(model_.text(field));
         if (w->text() != text) {
             w->setText(text);
             if (!w->hasFocus()) w->setCursorPosition(0);  // long lists show their beginning

@@ -1,9 +1,8 @@
 // Every calculator on the same field texts. Input: the field texts, separated by newline or NUL
 // bytes (at most 8 are used: the first 7 are the fields, the 8th steers the root chooser). The
-// texts go to the cases in field order: arithmetic Id1a, Id(0)..Id(4); interpolations k, a, b;
-// geometric Id1g, Idg(0)..Idg(5) from Ok and from the sum row, with the row hidden and shown;
-// interest and annuities the four IdI fields of kinds 0..3. All runs share one Data, as the
-// window's solvers do. Checks: no "nan" or "inf" in any field, list, statement, answer, prompt
+// texts go to each case's input fields in reading order (the case table's); the geometric case
+// runs from Ok and from the sum row, with the row hidden and shown. All runs share one Data, as
+// the window's solvers do. Checks: no "nan" or "inf" in any field, list, statement, answer, prompt
 // or chooser option; number fields and list items hold number texts only; a run that does not
 // enable Save writes no result (only the reset subscript or the restored S).
 #include <algorithm>
@@ -14,11 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cases/arith_interpolation.h"
-#include "cases/arithmetic.h"
-#include "cases/geo_interpolation.h"
-#include "cases/geometric.h"
-#include "cases/interest.h"
+#include "cases/case_table.h"
 #include "numeric/formula.h"
 #include "numeric/recording_desktop.h"
 
@@ -91,30 +86,40 @@ std::string WithoutInputs(std::string text, std::vector<std::string> inputs) {
 
 enum class Kind { Unknown, Number, List, Terms };
 
-Kind KindOf(std::string_view field) {
-    for (std::string_view array : {"Id(", "Idg(", "IdI("})
-        if (field.substr(0, array.size()) == array) return Kind::Number;
-    for (std::string_view single : {"Id1a", "Id1g", "Idd", "IdR"})
-        if (field == single) return Kind::Number;
-    if (field == "IdTrms" || field == "IdTG") return Kind::List;
-    if (field == "IdPA" || field == "IdPG") return Kind::Terms;
-    return Kind::Unknown;
+Kind KindOf(Field field) {
+    switch (field) {
+        case Field::ArithmeticMeans:
+        case Field::GeometricMeans: return Kind::List;
+        case Field::ArithmeticTerms:
+        case Field::GeometricTerms: return Kind::Terms;
+        case Field::ArithmeticMeansCount:
+        case Field::ArithmeticMeansFrom:
+        case Field::ArithmeticMeansTo:
+        case Field::GeometricMeansCount:
+        case Field::GeometricMeansFrom:
+        case Field::GeometricMeansTo: return Kind::Unknown;  // inputs only: no calculator writes them
+        default: return Kind::Number;
+    }
 }
 
 // Fields a run that did not enable Save may still write: the reset subscripts and the S that the
 // sum row puts back.
-bool MayWriteOnFailure(const std::string& field) { return field == "Id1a" || field == "Id1g" || field == "Idg(5)"; }
+bool MayWriteOnFailure(Field field) {
+    return field == Field::ArithmeticSubscript || field == Field::GeometricSubscript ||
+           field == Field::GeometricInfiniteSum;
+}
 
 void CheckRun(const char* run, const Outcome& o, const RecordingDesktop& desktop, const std::vector<std::string>& inputs) {
     for (const FieldWrite& w : o.writes) {
-        if (HasNonNumber(w.text)) Fail(run, ("no number written into " + w.field).c_str(), w.text);
+        const std::string name(ControlName(w.field));
+        if (HasNonNumber(w.text)) Fail(run, ("no number written into " + name).c_str(), w.text);
         const Kind kind = KindOf(w.field);
-        if (kind == Kind::Unknown) Fail(run, "a field no calculator owns", w.field);
+        if (kind == Kind::Unknown) Fail(run, "a field no calculator owns", name);
         const bool ok = kind == Kind::Number ? IsNumberText(w.text)
                         : kind == Kind::List ? IsNumberList(w.text)
                                              : IsTermsLine(w.text);
-        if (!ok) Fail(run, ("not a number text in " + w.field).c_str(), w.text);
-        if (!o.saveEnabled && !MayWriteOnFailure(w.field)) Fail(run, ("failed run wrote " + w.field).c_str(), w.text);
+        if (!ok) Fail(run, ("not a number text in " + name).c_str(), w.text);
+        if (!o.saveEnabled && !MayWriteOnFailure(w.field)) Fail(run, ("failed run wrote " + name).c_str(), w.text);
     }
     if (o.saveEnabled && (!o.statement || !o.answer)) Fail(run, "Save enabled without a record", "");
     if (o.statement && HasNonNumber(WithoutInputs(*o.statement, inputs))) Fail(run, "statement", *o.statement);
@@ -160,48 +165,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         };
     };
 
+    // Every case in table order, its inputs from the texts in reading order; geometric from Ok
+    // and from the sum row, with the row hidden and shown.
     Data data{};
-    {
+    static const char* const kRuns[] = {"arithmetic", "arithmetic means", "geometric", "geometric means",
+                                        "simple interest", "compound interest", "capitalization", "amortization"};
+    for (int c = 0; c < kCaseCount; ++c) {
+        const CaseDescription& description = Case(c);
         FieldTexts f;
-        f.set("Id1a", text(0));
-        for (int i = 0; i < 5; ++i) f.set(Indexed("Id", i), text(static_cast<std::size_t>(i) + 1));
-        RecordingDesktop desktop;
-        const Outcome o = SolveArithmetic(f, data, desktop);
-        CheckRun("SolveArithmetic", o, desktop, {text(0), text(1), text(2), text(3), text(4), text(5)});
-    }
-    {
-        FieldTexts f;
-        f.set("IdK", text(0));
-        f.set("IdA", text(1));
-        f.set("IdB", text(2));
-        RecordingDesktop desktop;
-        CheckRun("InterpolateArithmetic", InterpolateArithmetic(f, desktop), desktop, {text(0), text(1), text(2)});
-    }
-    for (GeometricEntry entry : {GeometricEntry::Ok, GeometricEntry::SumRow}) {
-        for (bool shown : {false, true}) {
-            FieldTexts f;
-            f.set("Id1g", text(0));
-            for (int i = 0; i < 6; ++i) f.set(Indexed("Idg", i), text(static_cast<std::size_t>(i) + 1));
-            RecordingDesktop desktop;
-            const Outcome o = SolveGeometric(f, entry, shown, data, desktop, chooserFor(desktop));
-            CheckRun(entry == GeometricEntry::Ok ? "SolveGeometric Ok" : "SolveGeometric sum row", o, desktop, texts);
+        std::vector<std::string> inputs;
+        for (std::size_t i = 0; i < description.inputs.size(); ++i) {
+            f.set(description.inputs[i], text(i));
+            inputs.push_back(text(i));
         }
-    }
-    {
-        FieldTexts f;
-        f.set("IdKg", text(0));
-        f.set("IdAg", text(1));
-        f.set("IdBg", text(2));
-        RecordingDesktop desktop;
-        CheckRun("InterpolateGeometric", InterpolateGeometric(f, desktop), desktop, {text(0), text(1), text(2)});
-    }
-    for (int p = 0; p < 4; ++p) {
-        FieldTexts f;
-        for (int i = 0; i < 4; ++i) f.set(Indexed("IdI", 4 * p + i), text(static_cast<std::size_t>(i)));
-        RecordingDesktop desktop;
-        const Outcome o = SolveInterest(p, f, " €", data, desktop);
-        static const char* const kRuns[] = {"SolveInterest 0", "SolveInterest 1", "SolveInterest 2", "SolveInterest 3"};
-        CheckRun(kRuns[p], o, desktop, {text(0), text(1), text(2), text(3), " €"});
+        const std::string symbol = " €";
+        if (c >= 4) inputs.push_back(symbol);
+        const bool geometric = c == 2;
+        for (GeometricEntry entry : {GeometricEntry::Ok, GeometricEntry::SumRow}) {
+            for (bool shown : {false, true}) {
+                if (!geometric && (entry != GeometricEntry::Ok || shown)) continue;
+                RecordingDesktop desktop;
+                const Chooser chooser = chooserFor(desktop);
+                const SolveRequest request{f, data, desktop, chooser, symbol, shown, entry};
+                CheckRun(kRuns[c], description.solve(request), desktop, inputs);
+            }
+        }
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Arithmetic interpolation (case 1): k means between a and b, their texts and record, and the
 // one message of every refusal, after which nothing is written.
-#include "cases/arith_interpolation.h"
+#include "solver_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,18 @@
 #include "cases/exercise.h"
 #include "numeric/calc.h"
 #include "numeric/recording_desktop.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
 
+using namespace calls;
+
 FieldTexts Fields(const std::string& k, const std::string& a, const std::string& b) {
     FieldTexts f;
-    f.set("IdK", k);
-    f.set("IdA", a);
-    f.set("IdB", b);
+    f.set(Field::ArithmeticMeansCount, k);
+    f.set(Field::ArithmeticMeansFrom, a);
+    f.set(Field::ArithmeticMeansTo, b);
     return f;
 }
 
@@ -43,7 +46,7 @@ TEST_P(InsertsArithmeticMeans, writes_difference_terms_and_record) {
     Outcome out = InterpolateArithmetic(Fields(row.k, row.a, row.b), desk);
 
     EXPECT_TRUE(desk.messages.empty());
-    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{"Idd", row.d}, {"IdTrms", row.terms}}));
+    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{Field::ArithmeticMeansDifference, row.d}, {Field::ArithmeticMeans, row.terms}}));
     EXPECT_EQ(out.statement, Statement(row.k, row.a, row.b));
     EXPECT_EQ(out.answer, "d = (b-a)/(k+1) = " + row.d + "; terms: " + row.terms);
     EXPECT_TRUE(out.saveEnabled);
@@ -70,7 +73,7 @@ TEST(ArithInterpolation, a_thousand_means_are_the_most_listed) {
     std::string expected;
     for (int i = 1; i <= 1000; ++i) expected += (i > 1 ? ", " : "") + std::to_string(i);
     EXPECT_TRUE(desk.messages.empty());
-    EXPECT_EQ(out.written("IdTrms"), expected);
+    EXPECT_EQ(out.written(Field::ArithmeticMeans), expected);
     EXPECT_TRUE(out.saveEnabled);
 }
 

@@ -1,6 +1,6 @@
 // The arithmetic progression (case 0): which fields are data, the ten ways of solving, the
 // texts written, and the refusals that leave the panel as it was.
-#include "cases/arithmetic.h"
+#include "solver_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include "cases/exercise.h"
 #include "numeric/calc.h"
 #include "numeric/recording_desktop.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
+
+using namespace calls;
 
 // Id1a and Id(0)..Id(4) as typed; an empty text is an empty field.
 struct Panel {
@@ -23,8 +26,8 @@ struct Panel {
 
 FieldTexts Fields(const Panel& p) {
     FieldTexts f;
-    f.set("Id1a", p.id1a);
-    for (int i = 0; i < 5; ++i) f.set(Indexed("Id", i), p.id[static_cast<std::size_t>(i)]);
+    f.set(Field::ArithmeticSubscript, p.id1a);
+    for (int i = 0; i < 5; ++i) f.set(ArithmeticField(i), p.id[static_cast<std::size_t>(i)]);
     return f;
 }
 
@@ -53,7 +56,7 @@ TEST_P(SolvesEveryKey, writes_computed_fields_terms_statement_and_answer) {
 
     EXPECT_TRUE(desk.messages.empty());
     std::vector<FieldWrite> expected = row.fieldWrites;
-    expected.push_back({"IdPA", kTerms});
+    expected.push_back({Field::ArithmeticTerms, kTerms});
     EXPECT_EQ(out.writes, expected);
     EXPECT_TRUE(out.listShown);
     EXPECT_EQ(out.statement, row.statement);
@@ -68,25 +71,25 @@ const std::string kCalc = std::string(NL) + "Calculate: ";
 INSTANTIATE_TEST_SUITE_P(
     FirstTermSubscriptOne, SolvesEveryKey,
     testing::Values(
-        SolvedRow{"key012", {"1", {"2", "3", "10", "", ""}}, {{"Id(3)", "29"}, {"Id(4)", "155"}},
+        SolvedRow{"key012", {"1", {"2", "3", "10", "", ""}}, {{Field::ArithmeticLast, "29"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  a1 = 2,  d = 3" + kCalc + "a10 and S10", "a10 = 29, S10 = 155", kSolved},
-        SolvedRow{"key013", {"1", {"2", "3", "", "29", ""}}, {{"Id(2)", "10"}, {"Id(4)", "155"}},
+        SolvedRow{"key013", {"1", {"2", "3", "", "29", ""}}, {{Field::ArithmeticCount, "10"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  a1 = 2,  d = 3,  an = 29" + kCalc + "n and Sn", "n = 10, Sn = 155", kSolved},
-        SolvedRow{"key014", {"1", {"2", "3", "", "", "155"}}, {{"Id(2)", "10"}, {"Id(3)", "29"}},
+        SolvedRow{"key014", {"1", {"2", "3", "", "", "155"}}, {{Field::ArithmeticCount, "10"}, {Field::ArithmeticLast, "29"}},
                   kHead + "  a1 = 2,  d = 3,  Sn = 155" + kCalc + "n and an", "n = 10, an = 29", kSolved},
-        SolvedRow{"key023", {"1", {"2", "", "10", "29", ""}}, {{"Id(1)", "3"}, {"Id(4)", "155"}},
+        SolvedRow{"key023", {"1", {"2", "", "10", "29", ""}}, {{Field::ArithmeticDifference, "3"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  a1 = 2,  a10 = 29" + kCalc + "d and S10", "d = 3, S10 = 155", kSolved},
-        SolvedRow{"key024", {"1", {"2", "", "10", "", "155"}}, {{"Id(1)", "3"}, {"Id(3)", "29"}},
+        SolvedRow{"key024", {"1", {"2", "", "10", "", "155"}}, {{Field::ArithmeticDifference, "3"}, {Field::ArithmeticLast, "29"}},
                   kHead + "  a1 = 2,  Sn = 155" + kCalc + "d and a10", "d = 3, a10 = 29", kSolved},
-        SolvedRow{"key034", {"1", {"2", "", "", "29", "155"}}, {{"Id(1)", "3"}, {"Id(2)", "10"}},
+        SolvedRow{"key034", {"1", {"2", "", "", "29", "155"}}, {{Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"}},
                   kHead + "  a1 = 2,  an = 29,  Sn = 155" + kCalc + "d and n", "d = 3, n = 10", kSolved},
-        SolvedRow{"key123", {"1", {"", "3", "10", "29", ""}}, {{"Id(0)", "2"}, {"Id(4)", "155"}},
+        SolvedRow{"key123", {"1", {"", "3", "10", "29", ""}}, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  d = 3,  a10 = 29" + kCalc + "a1 and S10", "a1 = 2, S10 = 155", kSolved},
-        SolvedRow{"key124", {"1", {"", "3", "10", "", "155"}}, {{"Id(0)", "2"}, {"Id(3)", "29"}},
+        SolvedRow{"key124", {"1", {"", "3", "10", "", "155"}}, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticLast, "29"}},
                   kHead + "  d = 3,  S10 = 155" + kCalc + "a1 and a10", "a1 = 2, a10 = 29", kSolved},
-        SolvedRow{"key134", {"1", {"", "3", "", "29", "155"}}, {{"Id(0)", "2"}, {"Id(2)", "10"}},
+        SolvedRow{"key134", {"1", {"", "3", "", "29", "155"}}, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticCount, "10"}},
                   kHead + "  d = 3,  an = 29,  Sn = 155" + kCalc + "n and a1", "n = 10, a1 = 2", kSolved},
-        SolvedRow{"key234", {"1", {"", "", "10", "29", "155"}}, {{"Id(0)", "2"}, {"Id(1)", "3"}},
+        SolvedRow{"key234", {"1", {"", "", "10", "29", "155"}}, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "3"}},
                   kHead + "  a10 = 29,  S10 = 155" + kCalc + "a1 and d", "a1 = 2, d = 3", kSolved}),
     [](const testing::TestParamInfo<SolvedRow>& info) { return std::string(info.param.name); });
 
@@ -97,23 +100,23 @@ const Data kSolvedK5{14, 3, 10, 29, 155, 0};
 INSTANTIATE_TEST_SUITE_P(
     FirstTermSubscriptFive, SolvesEveryKey,
     testing::Values(
-        SolvedRow{"key012", {"05", {"14", "3", "10", "", ""}}, {{"Id(3)", "29"}, {"Id(4)", "155"}},
+        SolvedRow{"key012", {"05", {"14", "3", "10", "", ""}}, {{Field::ArithmeticLast, "29"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  a05 = 14,  d = 3" + kCalc + "a10 and S10", "a10 = 29, S10 = 155", kSolvedK5},
-        SolvedRow{"key013", {"05", {"14", "3", "", "29", ""}}, {{"Id(2)", "10"}, {"Id(4)", "155"}},
+        SolvedRow{"key013", {"05", {"14", "3", "", "29", ""}}, {{Field::ArithmeticCount, "10"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  a5 = 14,  d = 3,  an = 29" + kCalc + "n and Sn", "n = 10, Sn = 155", kSolvedK5},
-        SolvedRow{"key014", {"05", {"14", "3", "", "", "155"}}, {{"Id(2)", "10"}, {"Id(3)", "29"}},
+        SolvedRow{"key014", {"05", {"14", "3", "", "", "155"}}, {{Field::ArithmeticCount, "10"}, {Field::ArithmeticLast, "29"}},
                   kHead + "  a5 = 14,  d = 3,  Sn = 155" + kCalc + "n and an", "n = 10, an = 29", kSolvedK5},
-        SolvedRow{"key024", {"05", {"14", "", "10", "", "155"}}, {{"Id(1)", "3"}, {"Id(3)", "29"}},
+        SolvedRow{"key024", {"05", {"14", "", "10", "", "155"}}, {{Field::ArithmeticDifference, "3"}, {Field::ArithmeticLast, "29"}},
                   kHead + "  a05 = 14,  Sn = 155" + kCalc + "d and a10", "d = 3, a10 = 29", kSolvedK5},
-        SolvedRow{"key034", {"05", {"14", "", "", "29", "155"}}, {{"Id(1)", "3"}, {"Id(2)", "10"}},
+        SolvedRow{"key034", {"05", {"14", "", "", "29", "155"}}, {{Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"}},
                   kHead + "  a05 = 14,  an = 29,  Sn = 155" + kCalc + "d and n", "d = 3, n = 10", kSolvedK5},
-        SolvedRow{"key123", {"05", {"", "3", "10", "29", ""}}, {{"Id(0)", "14"}, {"Id(4)", "155"}},
+        SolvedRow{"key123", {"05", {"", "3", "10", "29", ""}}, {{Field::ArithmeticTerm, "14"}, {Field::ArithmeticSum, "155"}},
                   kHead + "  d = 3,  a10 = 29" + kCalc + "a05 and S10", "a05 = 14, S10 = 155", kSolvedK5},
-        SolvedRow{"key124", {"05", {"", "3", "10", "", "155"}}, {{"Id(0)", "14"}, {"Id(3)", "29"}},
+        SolvedRow{"key124", {"05", {"", "3", "10", "", "155"}}, {{Field::ArithmeticTerm, "14"}, {Field::ArithmeticLast, "29"}},
                   kHead + "  d = 3,  S10 = 155" + kCalc + "a5 and a10", "a5 = 14, a10 = 29", kSolvedK5},
-        SolvedRow{"key134", {"05", {"", "3", "", "29", "155"}}, {{"Id(0)", "14"}, {"Id(2)", "10"}},
+        SolvedRow{"key134", {"05", {"", "3", "", "29", "155"}}, {{Field::ArithmeticTerm, "14"}, {Field::ArithmeticCount, "10"}},
                   kHead + "  d = 3,  an = 29,  Sn = 155" + kCalc + "n and a5", "n = 10, a5 = 14", kSolvedK5},
-        SolvedRow{"key234", {"05", {"", "", "10", "29", "155"}}, {{"Id(0)", "14"}, {"Id(1)", "3"}},
+        SolvedRow{"key234", {"05", {"", "", "10", "29", "155"}}, {{Field::ArithmeticTerm, "14"}, {Field::ArithmeticDifference, "3"}},
                   kHead + "  a10 = 29,  S10 = 155" + kCalc + "a05 and d", "a05 = 14, d = 3", kSolvedK5}),
     [](const testing::TestParamInfo<SolvedRow>& info) { return std::string(info.param.name); });
 
@@ -138,8 +141,8 @@ TEST_P(SolvesUnusualInputs, writes_fields_terms_and_record) {
     EXPECT_TRUE(desk.messages.empty());
     EXPECT_EQ(out.writes, row.writes);
     EXPECT_EQ(out.statement, row.statement);
-    ASSERT_TRUE(out.written("IdPA"));
-    EXPECT_EQ(out.answer, row.answerHead + NL + "Progression: " + *out.written("IdPA"));
+    ASSERT_TRUE(out.written(Field::ArithmeticTerms));
+    EXPECT_EQ(out.answer, row.answerHead + NL + "Progression: " + *out.written(Field::ArithmeticTerms));
     EXPECT_TRUE(out.saveEnabled);
 }
 
@@ -149,34 +152,34 @@ INSTANTIATE_TEST_SUITE_P(
         // n = 2.5 is used as it stands; the list runs to m = round(1.5) = 2 (halves to even).
         OtherRow{"given_n_with_decimals_is_used_unchanged",
                  {"1", {"1", "1", "2.5", "", ""}},
-                 {{"Id(3)", "5/2"}, {"Id(4)", "35/8"}, {"IdPA", " 1, 2, 3, ..."}},
+                 {{Field::ArithmeticLast, "5/2"}, {Field::ArithmeticSum, "35/8"}, {Field::ArithmeticTerms, " 1, 2, 3, ..."}},
                  kHead + "  a1 = 1,  d = 1" + kCalc + "a2.5 and S2.5", "a2.5 = 5/2, S2.5 = 35/8"},
         // Data fields keep their typed text; the names take the typed n text.
         OtherRow{"expressions_and_decimal_comma_are_read_and_kept_as_typed",
                  {"1", {"1+1", "0,5", "2^2", "", ""}},
-                 {{"Id(3)", "7/2"}, {"Id(4)", "11"}, {"IdPA", " 2, 5/2, 3, 7/2, ..."}},
+                 {{Field::ArithmeticLast, "7/2"}, {Field::ArithmeticSum, "11"}, {Field::ArithmeticTerms, " 2, 5/2, 3, 7/2, ..."}},
                  kHead + "  a1 = 2,  d = 1/2" + kCalc + "a2^2 and S2^2", "a2^2 = 7/2, S2^2 = 11"},
         // d = 2, an = 9, Sn = 25: one double root, n = 5, a1 = 1.
         OtherRow{"key134_double_root",
                  {"1", {"", "2", "", "9", "25"}},
-                 {{"Id(0)", "1"}, {"Id(2)", "5"}, {"IdPA", " 1, 3, 5, 7, 9, ..."}},
+                 {{Field::ArithmeticTerm, "1"}, {Field::ArithmeticCount, "5"}, {Field::ArithmeticTerms, " 1, 3, 5, 7, 9, ..."}},
                  kHead + "  d = 2,  an = 9,  Sn = 25" + kCalc + "n and a1", "n = 5, a1 = 1"},
         // The first root is 0 (not above 0): the second, 10, is taken.
         OtherRow{"key134_first_root_not_positive_takes_second",
                  {"1", {"", "2", "", "9", "0"}},
-                 {{"Id(0)", "-9"}, {"Id(2)", "10"}, {"IdPA", " -9, -7, -5, -3, -1, 1, 3, 5, 7, 9, ..."}},
+                 {{Field::ArithmeticTerm, "-9"}, {Field::ArithmeticCount, "10"}, {Field::ArithmeticTerms, " -9, -7, -5, -3, -1, 1, 3, 5, 7, 9, ..."}},
                  kHead + "  d = 2,  an = 9,  Sn = 0" + kCalc + "n and a1", "n = 10, a1 = -9"},
         // The first root is 4.5 (not whole): the second, 6, is taken.
         OtherRow{"key134_first_root_not_whole_takes_second",
                  {"1", {"", "2", "", "9.5", "27"}},
-                 {{"Id(0)", "-1/2"}, {"Id(2)", "6"}, {"IdPA", " -1/2, 3/2, 7/2, 11/2, 15/2, 19/2, ..."}},
+                 {{Field::ArithmeticTerm, "-1/2"}, {Field::ArithmeticCount, "6"}, {Field::ArithmeticTerms, " -1/2, 3/2, 7/2, 11/2, 15/2, 19/2, ..."}},
                  kHead + "  d = 2,  an = 19/2,  Sn = 27" + kCalc + "n and a1", "n = 6, a1 = -1/2"},
         // The largest n the terms list counts to.
         OtherRow{"n_of_32767_is_the_largest_accepted",
                  {"1", {"0", "1", "32767", "", ""}},
-                 {{"Id(3)", "32766"},
-                  {"Id(4)", "536821761"},
-                  {"IdPA",
+                 {{Field::ArithmeticLast, "32766"},
+                  {Field::ArithmeticSum, "536821761"},
+                  {Field::ArithmeticTerms,
                    [] {
                        std::string t = " ";
                        for (int j = 0; j < 32767; ++j) t += std::to_string(j) + ", ";
@@ -190,8 +193,8 @@ TEST(ArithmeticSolver, four_or_five_fields_take_the_first_three_as_data_and_over
     Data data{};
     Outcome out = SolveArithmetic(Fields({"1", {"2", "3", "10", "100", "1"}}), data, desk);
     EXPECT_TRUE(desk.messages.empty());
-    EXPECT_EQ(out.written("Id(3)"), "29");
-    EXPECT_EQ(out.written("Id(4)"), "155");
+    EXPECT_EQ(out.written(Field::ArithmeticLast), "29");
+    EXPECT_EQ(out.written(Field::ArithmeticSum), "155");
     EXPECT_EQ(data, kSolved);
 }
 
@@ -201,7 +204,7 @@ TEST(ArithmeticSolver, a_field_beyond_the_third_is_still_evaluated_and_reports_i
     Outcome out = SolveArithmetic(Fields({"1", {"2", "3", "10", "", "abc"}}), data, desk);
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_EQ(desk.messages[0].title, kCalcTitle);
-    EXPECT_EQ(out.written("Id(4)"), "155");
+    EXPECT_EQ(out.written(Field::ArithmeticSum), "155");
     EXPECT_TRUE(out.saveEnabled);
 }
 
@@ -209,9 +212,10 @@ TEST(ArithmeticSolver, writes_reset_subscript_then_fields_then_terms_list) {
     RecordingDesktop desk;
     Data data{};
     Outcome out = SolveArithmetic(Fields({"x", {"2", "3", "10", "", ""}}), data, desk);
-    std::vector<std::string> order;
+    std::vector<Field> order;
     for (const FieldWrite& w : out.writes) order.push_back(w.field);
-    EXPECT_EQ(order, (std::vector<std::string>{"Id1a", "Id(3)", "Id(4)", "IdPA"}));
+    EXPECT_EQ(order, (std::vector<Field>{Field::ArithmeticSubscript, Field::ArithmeticLast, Field::ArithmeticSum,
+                                         Field::ArithmeticTerms}));
     EXPECT_EQ(out.writes[0].text, "1");
     EXPECT_EQ(out.statement, kHead + "  a1 = 2,  d = 3" + kCalc + "a10 and S10");
 }
@@ -235,7 +239,7 @@ TEST_P(RefusesInput, shows_its_messages_and_changes_nothing) {
 
     EXPECT_EQ(desk.messages, row.messages);
     std::vector<FieldWrite> expected;
-    if (row.resetsSubscript) expected.push_back({"Id1a", "1"});
+    if (row.resetsSubscript) expected.push_back({Field::ArithmeticSubscript, "1"});
     EXPECT_EQ(out.writes, expected);
     EXPECT_FALSE(out.listShown);
     EXPECT_FALSE(out.statement);

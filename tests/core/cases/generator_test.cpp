@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cases/fields.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
@@ -77,51 +78,51 @@ class GeneratesCase : public testing::TestWithParam<CaseRow> {};
 TEST_P(GeneratesCase, draws_in_order_and_writes_each_field) {
     const CaseRow& row = GetParam();
     ListedRandom random(row.draws);
-    EXPECT_EQ(GeneraCas(row.nc, random), row.writes);
+    EXPECT_EQ(GenerateInputs(row.nc, random), row.writes);
     EXPECT_EQ(random.used(), row.draws.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GeneratesCase,
     testing::Values(
-        CaseRow{"arithmetic_a1_d_n", 0, {0.0, kJustBelowOne, 0.5}, {{"Id(0)", "1"}, {"Id(1)", "8"}, {"Id(2)", "7"}}},
-        CaseRow{"arithmetic_interpolation_one_pass", 1, {0.2, 0.1, 0.2}, {{"IdK", "3"}, {"IdA", "1"}, {"IdB", "2"}}},
+        CaseRow{"arithmetic_a1_d_n", 0, {0.0, kJustBelowOne, 0.5}, {{Field::ArithmeticTerm, "1"}, {Field::ArithmeticDifference, "8"}, {Field::ArithmeticCount, "7"}}},
+        CaseRow{"arithmetic_interpolation_one_pass", 1, {0.2, 0.1, 0.2}, {{Field::ArithmeticMeansCount, "3"}, {Field::ArithmeticMeansFrom, "1"}, {Field::ArithmeticMeansTo, "2"}}},
         // Equal ends are drawn again, both of them, and every pass is written.
         CaseRow{"arithmetic_interpolation_redraws_equal_ends",
                 1,
                 {0.0, 0.0, 0.0, 0.5, 0.5, 0.25, 0.9},
-                {{"IdK", "2"}, {"IdA", "1"}, {"IdB", "1"}, {"IdA", "5"}, {"IdB", "5"}, {"IdA", "3"}, {"IdB", "9"}}},
+                {{Field::ArithmeticMeansCount, "2"}, {Field::ArithmeticMeansFrom, "1"}, {Field::ArithmeticMeansTo, "1"}, {Field::ArithmeticMeansFrom, "5"}, {Field::ArithmeticMeansTo, "5"}, {Field::ArithmeticMeansFrom, "3"}, {Field::ArithmeticMeansTo, "9"}}},
         CaseRow{"geometric_integer_ratio_above_threshold",
                 2,
                 {0.0, 0.31, 0.5, 0.0},
-                {{"Idg(0)", "1"}, {"Idg(1)", "4"}, {"Idg(2)", "4"}}},
+                {{Field::GeometricTerm, "1"}, {Field::GeometricRatio, "4"}, {Field::GeometricCount, "4"}}},
         CaseRow{"geometric_integer_ratio_just_above_single_precision_threshold",
                 2,
                 {0.0, std::nextafter(kSingle03, 1.0), kJustBelowOne, 0.0},
-                {{"Idg(0)", "1"}, {"Idg(1)", "5"}, {"Idg(2)", "4"}}},
+                {{Field::GeometricTerm, "1"}, {Field::GeometricRatio, "5"}, {Field::GeometricCount, "4"}}},
         // 0.3 lies below 0.3 in single precision: the decimal ratio, x = 0.5 * 0.8 + 0.1.
         CaseRow{"geometric_decimal_ratio_at_exactly_0_3",
                 2,
                 {kJustBelowOne, 0.3, 0.5, kJustBelowOne},
-                {{"Idg(0)", "8"}, {"Idg(1)", "1/2"}, {"Idg(2)", "9"}}},
+                {{Field::GeometricTerm, "8"}, {Field::GeometricRatio, "1/2"}, {Field::GeometricCount, "9"}}},
         CaseRow{"geometric_decimal_ratio_at_the_threshold_itself",
                 2,
                 {0.0, kSingle03, 0.0, 0.0},
-                {{"Idg(0)", "1"}, {"Idg(1)", "1/10"}, {"Idg(2)", "4"}}},
+                {{Field::GeometricTerm, "1"}, {Field::GeometricRatio, "1/10"}, {Field::GeometricCount, "4"}}},
         // x = 0.123 * 0.8 + 0.1 = 0.1984: no small fraction, four decimals.
         CaseRow{"geometric_decimal_ratio_shown_with_four_decimals",
                 2,
                 {0.0, 0.0, 0.123, 0.0},
-                {{"Idg(0)", "1"}, {"Idg(1)", "0.1984"}, {"Idg(2)", "4"}}},
+                {{Field::GeometricTerm, "1"}, {Field::GeometricRatio, "0.1984"}, {Field::GeometricCount, "4"}}},
         CaseRow{"geometric_interpolation_redraws_equal_ends",
                 3,
                 {0.0, 0.99, 0.8, 0.0, 0.5},
-                {{"IdKg", "2"}, {"IdAg", "8"}, {"IdBg", "8"}, {"IdAg", "1"}, {"IdBg", "5"}}},
-        CaseRow{"simple_interest", 4, {0.0, 0.0, 0.0}, {{"IdI(0)", "1000"}, {"IdI(1)", "2"}, {"IdI(2)", "5"}}},
+                {{Field::GeometricMeansCount, "2"}, {Field::GeometricMeansFrom, "8"}, {Field::GeometricMeansTo, "8"}, {Field::GeometricMeansFrom, "1"}, {Field::GeometricMeansTo, "5"}}},
+        CaseRow{"simple_interest", 4, {0.0, 0.0, 0.0}, {{Field::SimpleCapital, "1000"}, {Field::SimpleRate, "2"}, {Field::SimpleTime, "5"}}},
         CaseRow{"compound_interest", 5, {kJustBelowOne, kJustBelowOne, kJustBelowOne},
-                {{"IdI(4)", "8000"}, {"IdI(5)", "12"}, {"IdI(6)", "20"}}},
-        CaseRow{"capitalization", 6, {0.5, 0.5, 0.5}, {{"IdI(8)", "5000"}, {"IdI(9)", "7"}, {"IdI(10)", "15"}}},
-        CaseRow{"amortization", 7, {0.3, 0.3, 0.3}, {{"IdI(12)", "3000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}}},
+                {{Field::CompoundCapital, "8000"}, {Field::CompoundRate, "12"}, {Field::CompoundTime, "20"}}},
+        CaseRow{"capitalization", 6, {0.5, 0.5, 0.5}, {{Field::CapitalizationCapital, "5000"}, {Field::CapitalizationRate, "7"}, {Field::CapitalizationTime, "15"}}},
+        CaseRow{"amortization", 7, {0.3, 0.3, 0.3}, {{Field::AmortizationDebt, "3000"}, {Field::AmortizationRate, "5"}, {Field::AmortizationTime, "10"}}},
         CaseRow{"below_the_cases", -1, {}, {}},
         CaseRow{"above_the_cases", 8, {}, {}}),
     [](const testing::TestParamInfo<CaseRow>& info) { return std::string(info.param.name); });
@@ -132,14 +133,14 @@ void CheckRanges(RandomSource& random) {
     auto value = [](const FieldWrite& w) { return std::stoi(w.text); };
     for (int run = 0; run < 500; ++run) {
         for (int nc : {1, 3}) {
-            std::vector<FieldWrite> w = GeneraCas(nc, random);
+            std::vector<FieldWrite> w = GenerateInputs(nc, random);
             ASSERT_GE(w.size(), 3u);
             EXPECT_NE(w[w.size() - 2].text, w.back().text) << "equal interpolation ends";
             EXPECT_GE(value(w[0]), 2);
             EXPECT_LE(value(w[0]), 6);
         }
         for (int nc = 4; nc <= 7; ++nc) {
-            std::vector<FieldWrite> w = GeneraCas(nc, random);
+            std::vector<FieldWrite> w = GenerateInputs(nc, random);
             ASSERT_EQ(w.size(), 3u);
             const int amount = value(w[0]), rate = value(w[1]), years = value(w[2]);
             EXPECT_EQ(amount % 1000, 0);
@@ -151,10 +152,10 @@ void CheckRanges(RandomSource& random) {
             EXPECT_GE(years, 5);
             EXPECT_LE(years, 20);
         }
-        for (const FieldWrite& w : GeneraCas(0, random)) {
+        for (const FieldWrite& w : GenerateInputs(0, random)) {
             EXPECT_GE(value(w), 1);
-            EXPECT_LE(value(w), w.field == "Id(2)" ? 9 : 8);
-            if (w.field == "Id(2)") {
+            EXPECT_LE(value(w), w.field == Field::ArithmeticCount ? 9 : 8);
+            if (w.field == Field::ArithmeticCount) {
                 EXPECT_GE(value(w), 4);
             }
         }

@@ -1,6 +1,6 @@
 // Geometric interpolation (case 3): the ratio and k means between a and b, the record, and the
 // refusals of its message table, after which nothing is written.
-#include "cases/geo_interpolation.h"
+#include "solver_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,18 @@
 #include "cases/exercise.h"
 #include "numeric/calc.h"
 #include "numeric/recording_desktop.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
 
+using namespace calls;
+
 FieldTexts Fields(const std::string& k, const std::string& a, const std::string& b) {
     FieldTexts f;
-    f.set("IdKg", k);
-    f.set("IdAg", a);
-    f.set("IdBg", b);
+    f.set(Field::GeometricMeansCount, k);
+    f.set(Field::GeometricMeansFrom, a);
+    f.set(Field::GeometricMeansTo, b);
     return f;
 }
 
@@ -38,7 +41,7 @@ TEST_P(InsertsGeometricMeans, writes_ratio_terms_and_record) {
     Outcome out = InterpolateGeometric(Fields(row.k, row.a, row.b), desk);
 
     EXPECT_TRUE(desk.messages.empty());
-    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{"IdR", row.r}, {"IdTG", row.terms}}));
+    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{Field::GeometricMeansRatio, row.r}, {Field::GeometricMeans, row.terms}}));
     EXPECT_EQ(out.statement, "Interpolate:  " + row.k + " terms between " + row.a + " and " + row.b +
                                  " to make a geometric progression: ");
     EXPECT_EQ(out.answer, "r = e^(Ln(b/a)/(k+1)) = " + row.r + NL + "terms: " + row.terms);
@@ -95,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalRow{"both_ends_report_before_the_refusal", "3", "abc", "xyz", {kNotAllowed, kNotAllowed, kCannot}},
                     RefusalRow{"k_not_a_whole_number_text", "x", "2", "32", {kCannot}},
                     RefusalRow{"k_beyond_16_bits", "40000", "2", "32", {kCannot}},
+                    // The same limit as the arithmetic means; the ends are not read then.
+                    RefusalRow{"k_above_a_thousand", "1001", "abc", "1e300", {kCannot}},
                     RefusalRow{"ratio_overflows", "1", "1e-300", "1e300", {kCannot}},
                     // |b|/|a| beyond the doubles has no logarithm: no ratio of 0 may stand for it.
                     RefusalRow{"ratio_underflows_to_zero", "1", "1e300", "1e-300", {kCannot}},

@@ -1,6 +1,6 @@
 // Case 2, the geometric progression: the Ok scan and the sum row, every rule of the case table,
 // the root search with its chooser, the texts written and every refusal.
-#include "cases/geometric.h"
+#include "solver_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,12 @@
 #include "numeric/calc.h"
 #include "numeric/formula.h"
 #include "numeric/recording_desktop.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
+
+using namespace calls;
 
 class Environment : public ::testing::Environment {
 public:
@@ -41,8 +44,8 @@ struct Panel {
     Outcome outcome;
 
     explicit Panel(const Texts& idg, const std::string& id1g = "1", const std::vector<int>& choices = {}) {
-        for (int i = 0; i < 6; ++i) fields.set(Indexed("Idg", i), idg[static_cast<std::size_t>(i)]);
-        fields.set("Id1g", id1g);
+        for (int i = 0; i < 6; ++i) fields.set(GeometricField(i), idg[static_cast<std::size_t>(i)]);
+        fields.set(Field::GeometricSubscript, id1g);
         for (int c : choices) desktop.choices.push_back(c);
         data.fill(kUntouched);
     }
@@ -59,7 +62,7 @@ struct Panel {
 // Readable forms, so that a failing comparison shows what differs.
 std::string Writes(const std::vector<FieldWrite>& writes) {
     std::string s;
-    for (const FieldWrite& w : writes) s += w.field + "=[" + w.text + "] ";
+    for (const FieldWrite& w : writes) s += std::string(ControlName(w.field)) + "=[" + w.text + "] ";
     return s;
 }
 std::string Messages(const std::vector<Message>& messages) {
@@ -131,71 +134,71 @@ const Data kData8to1{8, 0.5, 4, 1, 15, 16};
 
 const KeyRow kKeyRows[] = {
     {"key012_ak_r_n_give_an_and_Sn", kOk, {"3", "2", "5", "", "", ""}, {},
-     {{"Idg(3)", "48"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricLast, "48"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   a1 = 3,  r = 2\r\nCalculate: a5 and S5",
      "a5 = 48, S5 = 93\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key013_ak_r_an_give_n_and_Sn", kOk, {"3", "2", "", "48", "", ""}, {},
-     {{"Idg(2)", "5"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricCount, "5"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   a1 = 3,  r = 2,  an = 48\r\nCalculate: n and Sn",
      "n = 5, Sn = 93\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key014_ak_r_Sn_give_n_and_an", kOk, {"3", "2", "", "", "93", ""}, {},
-     {{"Idg(2)", "5"}, {"Idg(3)", "48"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricCount, "5"}, {Field::GeometricLast, "48"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   a1 = 3,  r = 2,  Sn = 93\r\nCalculate: n and an",
      "n = 5, an = 48\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key023_ak_n_an_give_r_and_Sn", kOk, {"3", "", "5", "48", "", ""}, {},
-     {{"Idg(1)", "2"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricRatio, "2"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   a1 = 3  a5 = 48\r\nCalculate: r and S5",
      "r = 2, S5 = 93\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key024_ak_n_Sn_search_r_and_give_an", kOk, {"1", "", "3", "", "7", ""}, {},
-     {{"Idg(1)", "2"}, {"Idg(3)", "4"}, {"IdPG", kTerms1to4}},
+     {{Field::GeometricRatio, "2"}, {Field::GeometricLast, "4"}, {Field::GeometricTerms, kTerms1to4}},
      "In a geometric progression:   a1 = 1  S3 = 7\r\nCalculate: r and a3",
      "r = 2, a3 = 4\r\nProgression:  1, 2, 4, ...", kData1to4},
     {"key034_k1_ak_an_Sn_give_r_and_n", kOk, {"3", "", "", "48", "93", ""}, {},
-     {{"Idg(1)", "2"}, {"Idg(2)", "5"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricRatio, "2"}, {Field::GeometricCount, "5"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   a1 = 3,  an = 48,  Sn = 93\r\nCalculate: r and n",
      "r = 2, n = 5\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key123_r_n_an_give_ak_and_Sn", kOk, {"", "2", "5", "48", "", ""}, {},
-     {{"Idg(0)", "3"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricTerm, "3"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   r = 2  a5 = 48\r\nCalculate: a1 and S5",
      "a1 = 3, S5 = 93\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key124_r_n_Sn_give_ak_and_an", kOk, {"", "2", "5", "", "93", ""}, {},
-     {{"Idg(0)", "3"}, {"Idg(3)", "48"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricTerm, "3"}, {Field::GeometricLast, "48"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   r = 2  S5 = 93\r\nCalculate: a1 and a5",
      "a1 = 3, a5 = 48\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key134_r_an_Sn_give_n_and_ak", kOk, {"", "2", "", "48", "93", ""}, {},
-     {{"Idg(0)", "3"}, {"Idg(2)", "5"}, {"IdPG", kTerms3to48}},
+     {{Field::GeometricTerm, "3"}, {Field::GeometricCount, "5"}, {Field::GeometricTerms, kTerms3to48}},
      "In a geometric progression:   r = 2,  an = 48,  Sn = 93\r\nCalculate: n and a1",
      "n = 5, a1 = 3\r\nProgression:  3, 6, 12, 24, 48, ...", kData3to48},
     {"key234_n_an_Sn_search_r_and_give_ak", kOk, {"", "", "3", "4", "7", ""}, {},
-     {{"Idg(0)", "1"}, {"Idg(1)", "2"}, {"IdPG", kTerms1to4}},
+     {{Field::GeometricTerm, "1"}, {Field::GeometricRatio, "2"}, {Field::GeometricTerms, kTerms1to4}},
      "In a geometric progression:   a3 = 4,  S3 = 7\r\nCalculate: a1 and r",
      "a1 = 1, r = 2\r\nProgression:  1, 2, 4, ...", kData1to4},
     {"key025_k1_ak_n_S_give_r_an_Sn", kSumRow, {"8", "", "4", "", "", "16"}, {},
-     {{"Idg(1)", "1/2"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricRatio, "1/2"}, {Field::GeometricLast, "1"}, {Field::GeometricSum, "15"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:  (r<1)   a1 = 8  S = 16\r\nCalculate: r, a4 and S4",
      "r = 1/2, a4 = 1, S4 = 15\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
     {"key125_r_n_S_give_ak_an_Sn", kSumRow, {"", "0.5", "4", "", "", "16"}, {},
-     {{"Idg(0)", "8"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricTerm, "8"}, {Field::GeometricLast, "1"}, {Field::GeometricSum, "15"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:   r = 1/2  S = 16\r\nCalculate: a1, a4 and S4",
      "a1 = 8, a4 = 1, S4 = 15\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
     {"key135_r_an_S_give_ak_n_Sn", kSumRow, {"", "0.5", "", "1", "", "16"}, {},
-     {{"Idg(0)", "8"}, {"Idg(2)", "4"}, {"Idg(4)", "15"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricTerm, "8"}, {Field::GeometricCount, "4"}, {Field::GeometricSum, "15"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:   r = 1/2,  an = 1,  S = 16\r\nCalculate: a1, n and Sn",
      "a1 = 8, n = 4, Sn = 15\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
     {"key145_r_Sn_S_give_ak_n_an", kSumRow, {"", "0.5", "", "", "15", "16"}, {},
-     {{"Idg(0)", "8"}, {"Idg(2)", "4"}, {"Idg(3)", "1"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricTerm, "8"}, {Field::GeometricCount, "4"}, {Field::GeometricLast, "1"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:   r = 1/2,  Sn = 15,  S = 16\r\nCalculate: a1, n and an",
      "a1 = 8, n = 4, an = 1\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
     {"key235_n_an_S_search_r_first_root", kSumRow, {"", "", "4", "1", "", "16"}, {1},
-     {{"Idg(0)", "8"}, {"Idg(1)", "1/2"}, {"Idg(4)", "15"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricTerm, "8"}, {Field::GeometricRatio, "1/2"}, {Field::GeometricSum, "15"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:  (r<1)   a4 = 1,  S = 16\r\nCalculate: a1, r and S4",
      "a1 = 8, r = 1/2, S4 = 15\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
     {"key245_n_Sn_S_give_ak_r_an", kSumRow, {"", "", "4", "", "15", "16"}, {},
-     {{"Idg(0)", "8"}, {"Idg(1)", "1/2"}, {"Idg(3)", "1"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricTerm, "8"}, {Field::GeometricRatio, "1/2"}, {Field::GeometricLast, "1"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:  (r<1)   S4 = 15,  S = 16\r\nCalculate: a1, r and a4",
      "a1 = 8, r = 1/2, a4 = 1\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
     {"key345_an_Sn_S_give_ak_r_n", kSumRow, {"", "", "", "1", "15", "16"}, {},
-     {{"Idg(0)", "8"}, {"Idg(1)", "1/2"}, {"Idg(2)", "4"}, {"IdPG", kTerms8to1}},
+     {{Field::GeometricTerm, "8"}, {Field::GeometricRatio, "1/2"}, {Field::GeometricCount, "4"}, {Field::GeometricTerms, kTerms8to1}},
      "In a geometric progression:  (r<1)   an = 1,  Sn = 15,  S = 16\r\nCalculate: a1, r and n",
      "a1 = 8, r = 1/2, n = 4\r\nProgression:  8, 4, 2, 1, ...", kData8to1},
 };
@@ -246,7 +249,7 @@ const RefusalRow kRefusalRows[] = {
     {"ok_counts_a_field_without_number_as_empty", kOk, false, "1", {"3", "0.0", "5", "", "", ""}, {},
      {kCalcNotAllowed, kNeedThreeOk}, {}},
     {"ok_resets_a_bad_subscript_before_refusing", kOk, false, "x", {"3", "2", "", "", "", ""}, {},
-     {kNeedThreeOk}, {{"Id1g", "1"}}},
+     {kNeedThreeOk}, {{Field::GeometricSubscript, "1"}}},
     {"ok_refuses_ratio_one", kOk, false, "1", {"3", "1", "5", "", "", ""}, {},
      {{"r should be <> 1", "incorrect value"}}, {}},
     {"ok_refuses_ratio_one_before_counting_data", kOk, false, "1", {"", "1", "", "", "", ""}, {},
@@ -274,7 +277,7 @@ const RefusalRow kRefusalRows[] = {
     {"key034_k2_root_below_one_gives_n_that_is_not_whole", kOk, true, "2", {"6", "", "", "48", "93", ""}, {},
      {{"n=1.232\r\nn must be an integer", "Not feasible "}}, {}},
     {"key015_resets_a_bad_subscript_before_its_message", kSumRow, true, "", {"8", "0.5", "", "", "", "16"}, {},
-     {{"n isn't determined by  S, a1, r", "Not feasible"}}, {{"Id1g", "1"}}},
+     {{"n isn't determined by  S, a1, r", "Not feasible"}}, {{Field::GeometricSubscript, "1"}}},
     {"sum_row_filled_field_without_number_stops_silently", kSumRow, true, "1", {"8", "abc", "4", "", "", "16"}, {},
      {kCalcNotAllowed}, {}},
 };
@@ -333,7 +336,7 @@ TEST(GeometricScan, sum_row_S_without_number_puts_the_previous_S_back) {
         panel.data[5] = row.previousS;
         const Outcome& out = panel.run(kSumRow, true);
         EXPECT_EQ(Messages(panel.desktop.messages), Messages(row.messages));
-        EXPECT_EQ(Writes(out.writes), Writes({{"Idg(5)", row.restored}}));
+        EXPECT_EQ(Writes(out.writes), Writes({{Field::GeometricInfiniteSum, row.restored}}));
         EXPECT_EQ(panel.data[5], row.previousS);
         ExpectNoResult(out);
     }
@@ -352,15 +355,15 @@ TEST(GeometricScan, extra_filled_fields_are_overwritten_by_computed_values) {
     };
     const Row rows[] = {
         {"ok_four_fields_key012", kOk, {"3", "2", "5", "999", "", ""}, {},
-         {{"Idg(3)", "48"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}}},
+         {{Field::GeometricLast, "48"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}}},
         {"ok_five_fields_key012", kOk, {"3", "2", "5", "999", "1", ""}, {},
-         {{"Idg(3)", "48"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}}},
+         {{Field::GeometricLast, "48"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}}},
         {"ok_reads_the_fourth_field_too", kOk, {"3", "2", "5", "abc", "", ""}, {kCalcNotAllowed},
-         {{"Idg(3)", "48"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}}},
+         {{Field::GeometricLast, "48"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}}},
         {"ok_skips_a_field_without_number", kOk, {"0.0", "2", "5", "48", "1", ""}, {kCalcNotAllowed},
-         {{"Idg(0)", "3"}, {"Idg(4)", "93"}, {"IdPG", kTerms3to48}}},
+         {{Field::GeometricTerm, "3"}, {Field::GeometricSum, "93"}, {Field::GeometricTerms, kTerms3to48}}},
         {"sum_row_ak_n_an_S_is_key025", kSumRow, {"8", "", "4", "999", "", "16"}, {},
-         {{"Idg(1)", "1/2"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}, {"IdPG", kTerms8to1}}},
+         {{Field::GeometricRatio, "1/2"}, {Field::GeometricLast, "1"}, {Field::GeometricSum, "15"}, {Field::GeometricTerms, kTerms8to1}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -403,10 +406,10 @@ TEST(GeometricNames, subscripts_appear_as_typed_or_as_whole_numbers_by_key) {
         {"k_with_decimals_rounds_but_keeps_its_text", "2.4", {"6", "2", "5", "", "", ""}, {},
          "In a geometric progression:   a2.4 = 6,  r = 2\r\nCalculate: a5 and S5",
          "a5 = 48, S5 = 93\r\nProgression:  3, 6, 12, 24, 48, ..."},
-        {"empty_subscript_becomes_1", "", {"3", "2", "5", "", "", ""}, {{"Id1g", "1"}},
+        {"empty_subscript_becomes_1", "", {"3", "2", "5", "", "", ""}, {{Field::GeometricSubscript, "1"}},
          "In a geometric progression:   a1 = 3,  r = 2\r\nCalculate: a5 and S5",
          "a5 = 48, S5 = 93\r\nProgression:  3, 6, 12, 24, 48, ..."},
-        {"subscript_beyond_16_bits_becomes_1", "40000", {"3", "2", "5", "", "", ""}, {{"Id1g", "1"}},
+        {"subscript_beyond_16_bits_becomes_1", "40000", {"3", "2", "5", "", "", ""}, {{Field::GeometricSubscript, "1"}},
          "In a geometric progression:   a1 = 3,  r = 2\r\nCalculate: a5 and S5",
          "a5 = 48, S5 = 93\r\nProgression:  3, 6, 12, 24, 48, ..."},
     };
@@ -421,7 +424,7 @@ TEST(GeometricNames, subscripts_appear_as_typed_or_as_whole_numbers_by_key) {
                                             out.writes.begin() + static_cast<long>(row.firstWrites.size()));
         EXPECT_EQ(Writes(first), Writes(row.firstWrites));
         EXPECT_EQ(std::count_if(out.writes.begin(), out.writes.end(),
-                                [](const FieldWrite& w) { return w.field == "Id1g"; }),
+                                [](const FieldWrite& w) { return w.field == Field::GeometricSubscript; }),
                   static_cast<long>(row.firstWrites.size()));
     }
 }
@@ -441,16 +444,16 @@ TEST(GeometricInfiniteSum, ratio_below_one_shows_the_row_with_S_and_other_ratios
     };
     const Row rows[] = {
         {"r2_hides_the_row_and_zeroes_S", {"3", "2", "10", "", "", "16"},
-         {{"Idg(3)", "1536"}, {"Idg(4)", "3069"},
-          {"IdPG", " 3, 6, 12, 24, 48, 96, 192, 384, 768, 1536, ..."}},
+         {{Field::GeometricLast, "1536"}, {Field::GeometricSum, "3069"},
+          {Field::GeometricTerms, " 3, 6, 12, 24, 48, 96, 192, 384, 768, 1536, ..."}},
          false, 0, "In a geometric progression:   a1 = 3,  r = 2\r\nCalculate: a10 and S10",
          "a10 = 1536, S10 = 3069\r\nProgression:  3, 6, 12, 24, 48, 96, 192, 384, 768, 1536, ..."},
         {"half_shows_the_row_with_S", {"8", "0.5", "4", "", "", ""},
-         {{"Idg(5)", "16"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}, {"IdPG", kTerms8to1}}, true, 16,
+         {{Field::GeometricInfiniteSum, "16"}, {Field::GeometricLast, "1"}, {Field::GeometricSum, "15"}, {Field::GeometricTerms, kTerms8to1}}, true, 16,
          "In a geometric progression:   a1 = 8,  r = 1/2\r\nCalculate: a4, S4 and S",
          "a4 = 1, S4 = 15, S = 16\r\nProgression:  8, 4, 2, 1, ..."},
         {"minus_half_shows_the_row_with_a1_over_1_5", {"3", "-0.5", "3", "", "", ""},
-         {{"Idg(5)", "2"}, {"Idg(3)", "3/4"}, {"Idg(4)", "9/4"}, {"IdPG", " 3, -3/2, 3/4, ..."}}, true, 2,
+         {{Field::GeometricInfiniteSum, "2"}, {Field::GeometricLast, "3/4"}, {Field::GeometricSum, "9/4"}, {Field::GeometricTerms, " 3, -3/2, 3/4, ..."}}, true, 2,
          "In a geometric progression:   a1 = 3,  r = -1/2\r\nCalculate: a3, S3 and S",
          "a3 = 3/4, S3 = 9/4, S = 2\r\nProgression:  3, -3/2, 3/4, ..."},
     };
@@ -484,11 +487,11 @@ TEST(GeometricChooser, offers_every_root_and_goes_on_with_the_chosen_one) {
     const Row rows[] = {
         {"key025_k2_second_root", "2", {"1", "", "3", "", "", "8"}, {2},
          {{"hay  2 soluciones", "r=0.14645;r=0.85355"}},
-         {{"Idg(1)", "0.85355339"}, {"Idg(3)", "0.85355339"}, {"Idg(4)", "3.02512627"},
-          {"IdPG", " 1.172, 1, 0.854, ..."}},
+         {{Field::GeometricRatio, "0.85355339"}, {Field::GeometricLast, "0.85355339"}, {Field::GeometricSum, "3.02512627"},
+          {Field::GeometricTerms, " 1.172, 1, 0.854, ..."}},
          "r = 0.854, a3 = 0.854, S3 = 3.025\r\nProgression:  1.172, 1, 0.854, ..."},
         {"key025_k2_coinciding_roots_need_no_chooser", "2", {"1", "", "3", "", "", "4"}, {}, {},
-         {{"Idg(1)", "1/2"}, {"Idg(3)", "1/2"}, {"Idg(4)", "7/2"}, {"IdPG", " 2, 1, 1/2, ..."}},
+         {{Field::GeometricRatio, "1/2"}, {Field::GeometricLast, "1/2"}, {Field::GeometricSum, "7/2"}, {Field::GeometricTerms, " 2, 1, 1/2, ..."}},
          "r = 1/2, a3 = 1/2, S3 = 7/2\r\nProgression:  2, 1, 1/2, ..."},
         {"key025_k3_searches_between_0_and_1", "3", {"2", "", "4", "", "", "16"}, {2},
          {{"hay  2 soluciones", "r=1/2;r=0.80902"}}, {},
@@ -526,10 +529,10 @@ TEST(GeometricChooser, cancel_or_an_answer_beyond_the_options_ends_silently) {
 TEST(GeometricChooser, key245_writes_r_and_an_with_five_decimals_in_the_answer) {
     Panel panel({"", "", "3", "", "7", "10"});
     const Outcome& out = panel.run(kSumRow, true);
-    EXPECT_EQ(Writes(out.writes), Writes({{"Idg(0)", "3.3056705"},
-                                      {"Idg(1)", "0.66943295"},
-                                      {"Idg(3)", "1.48140475"},
-                                      {"IdPG", " 3.306, 2.213, 1.481, ..."}}));
+    EXPECT_EQ(Writes(out.writes), Writes({{Field::GeometricTerm, "3.3056705"},
+                                      {Field::GeometricRatio, "0.66943295"},
+                                      {Field::GeometricLast, "1.48140475"},
+                                      {Field::GeometricTerms, " 3.306, 2.213, 1.481, ..."}}));
     ASSERT_TRUE(out.statement && out.answer);
     EXPECT_EQ(*out.statement, "In a geometric progression:  (r<1)   S3 = 7,  S = 10\r\nCalculate: a1, r and a3");
     EXPECT_EQ(*out.answer, "a1 = 3.306, r = 0.66943, a3 = 1.4814\r\nProgression:  3.306, 2.213, 1.481, ...");
@@ -549,11 +552,11 @@ TEST(GeometricSearch, roots_are_as_precise_as_the_tolerance_of_their_key) {
     };
     const Row rows[] = {
         {"key024_to_1e-8", kOk, "1", {"3", "", "5", "", "93", ""}, {},
-         {{"Idg(1)", "2"}, {"Idg(3)", "48"}, {"IdPG", kTerms3to48}}},
+         {{Field::GeometricRatio, "2"}, {Field::GeometricLast, "48"}, {Field::GeometricTerms, kTerms3to48}}},
         {"key234_to_1e-6", kOk, "1", {"", "", "5", "48", "93", ""}, {},
-         {{"Idg(0)", "2.99999635"}, {"Idg(1)", "2"}, {"IdPG", kTerms3to48}}},
+         {{Field::GeometricTerm, "2.99999635"}, {Field::GeometricRatio, "2"}, {Field::GeometricTerms, kTerms3to48}}},
         {"key025_k3_to_1e-6", kSumRow, "3", {"2", "", "4", "", "", "16"}, {1},
-         {{"Idg(1)", "1/2"}, {"Idg(3)", "1"}, {"Idg(4)", "14.99999296"}, {"IdPG", kTerms8to1}}},
+         {{Field::GeometricRatio, "1/2"}, {Field::GeometricLast, "1"}, {Field::GeometricSum, "14.99999296"}, {Field::GeometricTerms, kTerms8to1}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -611,8 +614,8 @@ TEST(GeometricTerms, n_with_decimals_is_accepted_and_the_list_rounds_halves_to_e
         Panel panel({"3", "2", row.n, "", "", ""});
         const Outcome& out = panel.run(kOk, false);
         EXPECT_EQ(Messages(panel.desktop.messages), "");
-        ASSERT_TRUE(out.written("IdPG"));
-        EXPECT_EQ(TermsOf(*out.written("IdPG")).size(), row.terms);
+        ASSERT_TRUE(out.written(Field::GeometricTerms));
+        EXPECT_EQ(TermsOf(*out.written(Field::GeometricTerms)).size(), row.terms);
         EXPECT_NEAR(panel.data[3], 3 * std::pow(2.0, std::stod(row.n) - 1), 1e-9);
     }
 }
@@ -620,11 +623,11 @@ TEST(GeometricTerms, n_with_decimals_is_accepted_and_the_list_rounds_halves_to_e
 TEST(GeometricTerms, list_of_32767_terms_is_built_and_one_more_is_refused) {
     Panel accepted({"1", "-1", "32767", "", "", ""});
     const Outcome& out = accepted.run(kOk, false);
-    ASSERT_TRUE(out.written("IdPG"));
-    const std::vector<std::string> terms = TermsOf(*out.written("IdPG"));
+    ASSERT_TRUE(out.written(Field::GeometricTerms));
+    const std::vector<std::string> terms = TermsOf(*out.written(Field::GeometricTerms));
     EXPECT_EQ(terms.size(), 32767u);
     EXPECT_EQ(terms.back(), "1");
-    EXPECT_EQ(out.written("Idg(3)"), "1");
+    EXPECT_EQ(out.written(Field::GeometricLast), "1");
 
     Panel refused({"1", "-1", "32768", "", "", ""});
     const Outcome& none = refused.run(kOk, false);
@@ -706,9 +709,9 @@ TEST(GeometricStrangeTexts, never_write_a_non_number_whatever_the_fields_hold) {
                 Panel panel(texts, field == 6 ? text : "1", {1});
                 const Outcome& out = panel.run(entry, entry == kSumRow);
                 for (const FieldWrite& w : out.writes) {
-                    if (w.field == "IdPG") {
+                    if (w.field == Field::GeometricTerms) {
                         for (const std::string& item : TermsOf(w.text)) EXPECT_TRUE(IsNumberText(item)) << item;
-                    } else if (w.field == "Id1g") {
+                    } else if (w.field == Field::GeometricSubscript) {
                         EXPECT_EQ(w.text, "1");
                     } else {
                         EXPECT_TRUE(IsNumberText(w.text)) << w.field << " = " << w.text.substr(0, 40);

@@ -1,6 +1,6 @@
 // Cases 4 to 7: the interest and annuity calculators, from field texts to the texts they write,
 // the exercise record and the messages they show.
-#include "cases/interest.h"
+#include "solver_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,12 @@
 #include "numeric/formula.h"
 #include "numeric/recording_desktop.h"
 #include "numeric/text_helpers.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
+
+using namespace calls;
 
 constexpr const char* kEuro = " €";
 constexpr int kSimple = 0, kCompound = 1, kCapitalization = 2, kAmortization = 3;
@@ -37,7 +40,7 @@ struct PanelRun {
 
     PanelRun(int p, const std::array<std::string, 4>& texts, const std::string& smbText = kEuro) {
         FieldTexts fields;
-        for (int i = 0; i < 4; ++i) fields.set(Indexed("IdI", 4 * p + i), texts[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i) fields.set(InterestField(p, i), texts[static_cast<std::size_t>(i)]);
         data.fill(kUntouched);
         outcome = SolveInterest(p, fields, smbText, data, desktop);
     }
@@ -159,7 +162,7 @@ TEST(SolveInterest, solved_run_writes_the_missing_field_the_exercise_and_enables
         PanelRun run(row.p, row.texts, row.smbText);
         const Outcome& out = run.outcome;
         EXPECT_TRUE(run.desktop.messages.empty());
-        const std::string field = Indexed("IdI", 4 * row.p + row.position);
+        const Field field = InterestField(row.p, row.position);
         EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{field, row.fieldText}}));
         EXPECT_EQ(out.statement, std::optional<std::string>(row.statement));
         EXPECT_EQ(out.answer, std::optional<std::string>(row.answer));
@@ -193,7 +196,7 @@ TEST(SolveInterest, fourth_filled_field_is_not_read_and_is_overwritten) {
         SCOPED_TRACE(row.name);
         PanelRun run(kSimple, {"1000", "5", "3", row.fourth});
         EXPECT_TRUE(run.desktop.messages.empty());
-        EXPECT_EQ(run.outcome.writes, (std::vector<FieldWrite>{{"IdI(3)", "1150"}}));
+        EXPECT_EQ(run.outcome.writes, (std::vector<FieldWrite>{{Field::SimpleFinal, "1150"}}));
         EXPECT_EQ(run.outcome.answer, std::optional<std::string>("C = 1150 €"));
         EXPECT_TRUE(run.outcome.saveEnabled);
         EXPECT_NEAR(run.data[3], 1150, 1e-9);
@@ -206,16 +209,16 @@ TEST(SolveInterest, fields_of_each_panel_are_its_own_four) {
         FieldTexts fields;
         // Another panel's fields filled: this panel still has no data.
         for (int i = 0; i < 16; ++i)
-            if (i / 4 != p) fields.set(Indexed("IdI", i), "7");
-        fields.set(Indexed("IdI", 4 * p + 0), "1000");
-        fields.set(Indexed("IdI", 4 * p + 1), "5");
-        fields.set(Indexed("IdI", 4 * p + 2), "10");
+            if (i / 4 != p) fields.set(InterestField(i / 4, i % 4), "7");
+        fields.set(InterestField(p, 0), "1000");
+        fields.set(InterestField(p, 1), "5");
+        fields.set(InterestField(p, 2), "10");
         Data data{};
         RecordingDesktop desktop;
         Outcome out = SolveInterest(p, fields, kEuro, data, desktop);
         EXPECT_TRUE(desktop.messages.empty());
         ASSERT_EQ(out.writes.size(), 1u);
-        EXPECT_EQ(out.writes[0].field, Indexed("IdI", 4 * p + 3));
+        EXPECT_EQ(out.writes[0].field, InterestField(p, 3));
     }
 }
 
@@ -287,7 +290,7 @@ TEST(SolveInterest, unknown_kind_does_nothing) {
     for (int p : {-1, 4}) {
         SCOPED_TRACE(p);
         FieldTexts fields;
-        for (int i = 0; i < 4; ++i) fields.set(Indexed("IdI", i), "5");
+        for (int i = 0; i < 4; ++i) fields.set(InterestField(0, i), "5");
         Data data{};
         RecordingDesktop desktop;
         Outcome out = SolveInterest(p, fields, kEuro, data, desktop);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cases/text_files.h"
+#include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
@@ -17,12 +18,12 @@ const std::vector<std::string> kBuiltInList{"€", "$", "£"};
 
 TEST(Symbols, start_with_euro_chosen_and_three_entries) {
     Symbols s;
-    EXPECT_EQ(s.NSmb(), 0);
-    EXPECT_EQ(s.Smbs(), (std::array<std::string, 4>{"€", "$", "£", ""}));
+    EXPECT_EQ(s.chosen(), 0);
+    EXPECT_EQ(s.all(), (std::array<std::string, 4>{"€", "$", "£", ""}));
     EXPECT_EQ(s.list(), kBuiltInList);
     EXPECT_EQ(s.listIndex(), 0);
     EXPECT_EQ(s.label(), "€");
-    EXPECT_EQ(s.SmbText(), " €");
+    EXPECT_EQ(s.symbolText(), " €");
     EXPECT_EQ(s.saveText(), "0€");
 }
 
@@ -56,12 +57,12 @@ TEST(Symbols, load_takes_the_choice_from_the_file_text) {
         SCOPED_TRACE(row.name);
         Symbols s;
         s.load(row.file);
-        EXPECT_EQ(s.NSmb(), row.nsmb);
+        EXPECT_EQ(s.chosen(), row.nsmb);
         EXPECT_EQ(s.listIndex(), row.nsmb);
-        EXPECT_EQ(s.Smbs()[3], row.userSymbol);
+        EXPECT_EQ(s.all()[3], row.userSymbol);
         EXPECT_EQ(s.list(), row.list);
         EXPECT_EQ(s.label(), row.smbText.substr(1));
-        EXPECT_EQ(s.SmbText(), row.smbText);
+        EXPECT_EQ(s.symbolText(), row.smbText);
         EXPECT_EQ(s.saveText(), row.saveText);
     }
 }
@@ -71,8 +72,8 @@ TEST(Symbols, a_second_load_starts_from_the_built_in_table) {
     s.load("3Fr\r\n");
     s.load("1\r\n");
     EXPECT_EQ(s.list(), kBuiltInList);
-    EXPECT_EQ(s.Smbs()[3], "");
-    EXPECT_EQ(s.NSmb(), 1);
+    EXPECT_EQ(s.all()[3], "");
+    EXPECT_EQ(s.chosen(), 1);
 }
 
 TEST(Symbols, typed_symbol_keeps_its_first_three_characters) {
@@ -91,12 +92,12 @@ TEST(Symbols, typed_symbol_keeps_its_first_three_characters) {
         SCOPED_TRACE(row.name);
         Symbols s;
         s.enter(row.typed);
-        EXPECT_EQ(s.NSmb(), 3);
-        EXPECT_EQ(s.Smbs()[3], row.symbol);
+        EXPECT_EQ(s.chosen(), 3);
+        EXPECT_EQ(s.all()[3], row.symbol);
         EXPECT_EQ(s.list().size(), 4u);
         EXPECT_EQ(s.list()[3], row.symbol);
         EXPECT_EQ(s.listIndex(), 3);
-        EXPECT_EQ(s.SmbText(), " " + row.symbol);
+        EXPECT_EQ(s.symbolText(), " " + row.symbol);
         EXPECT_EQ(s.saveText(), "3" + row.symbol);
     }
 }
@@ -107,7 +108,7 @@ TEST(Symbols, every_typed_symbol_replaces_the_one_user_entry) {
     s.enter("Kr");
     s.enter("Yen");
     EXPECT_EQ(s.list(), (std::vector<std::string>{"€", "$", "£", "Yen"}));
-    EXPECT_EQ(s.Smbs()[3], "Yen");
+    EXPECT_EQ(s.all()[3], "Yen");
 
     Symbols loaded;
     loaded.load("3Fr\r\n");
@@ -121,13 +122,13 @@ TEST(Symbols, choosing_a_list_entry_selects_its_slot) {
     for (int index : {0, 1, 2, 3}) {
         SCOPED_TRACE(index);
         s.choose(index);
-        EXPECT_EQ(s.NSmb(), index);
+        EXPECT_EQ(s.chosen(), index);
         EXPECT_EQ(s.listIndex(), index);
         EXPECT_EQ(s.label(), s.list()[static_cast<std::size_t>(index)]);
     }
     s.choose(2);
     s.choose(3);
-    EXPECT_EQ(s.SmbText(), " Fr");
+    EXPECT_EQ(s.symbolText(), " Fr");
 }
 
 TEST(Symbols, an_index_without_a_list_entry_changes_nothing) {
@@ -147,9 +148,9 @@ TEST(Symbols, an_index_without_a_list_entry_changes_nothing) {
         if (row.userEntry) s.enter("Fr");
         s.choose(1);
         s.choose(row.index);
-        EXPECT_EQ(s.NSmb(), 1);
+        EXPECT_EQ(s.chosen(), 1);
         EXPECT_EQ(s.listIndex(), 1);
-        EXPECT_EQ(s.SmbText(), " $");
+        EXPECT_EQ(s.symbolText(), " $");
     }
 }
 
@@ -184,8 +185,8 @@ TEST_F(SymbolsFile, typed_symbol_survives_close_and_start) {
 
     Symbols after;
     after.load(ReadTextFile(path()));
-    EXPECT_EQ(after.NSmb(), 3);
-    EXPECT_EQ(after.Smbs()[3], "Fra");
+    EXPECT_EQ(after.chosen(), 3);
+    EXPECT_EQ(after.all()[3], "Fra");
     EXPECT_EQ(after.list(), (std::vector<std::string>{"€", "$", "£", "Fra"}));
     EXPECT_EQ(after.saveText(), before.saveText());
 }
@@ -196,7 +197,7 @@ TEST_F(SymbolsFile, chosen_built_in_symbol_survives_close_and_start) {
     ASSERT_TRUE(WriteTextFile(before.saveText(), path()));
     Symbols after;
     after.load(ReadTextFile(path()));
-    EXPECT_EQ(after.NSmb(), 2);
+    EXPECT_EQ(after.chosen(), 2);
     EXPECT_EQ(after.list(), kBuiltInList);
 }
 

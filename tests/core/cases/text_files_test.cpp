@@ -1,6 +1,7 @@
 // Whole small text files: reading joins lines with CR LF whatever the file used; writing
 // replaces the file through a temporary beside it, so a failed write leaves the old file whole.
 #include "cases/text_files.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
