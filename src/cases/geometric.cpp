@@ -55,10 +55,10 @@ bool TermsFit(double n) {
 class Run {
 public:
     Run(Data& data, std::int16_t subscript, bool sumRowShown, MessageSink& sink, const Chooser& choose)
-        : V(data), k(subscript), lower(sumRowShown ? 0.0 : 1.0), upper(sumRowShown ? 1.0 : 20.0),
+        : data(data), k(subscript), lower(sumRowShown ? 0.0 : 1.0), upper(sumRowShown ? 1.0 : 20.0),
           sink_(sink), choose_(choose) {}
 
-    Data& V;
+    Data& data;
     const std::int16_t k;
     const double lower, upper;  // search interval "by sum row"
     double a1 = 0;
@@ -70,12 +70,12 @@ public:
     double Sqrt(double v) { return math_.sqrt(v); }
 
     // a1 = ak / r^(k-1), and the other way round.
-    double A1FromTerm() { return Div(V[0], Pow(V[1], k - 1.0)); }
-    double TermFromA1() { return Pow(V[1], k - 1.0) * a1; }
+    double A1FromTerm() { return Div(data[0], Pow(data[1], k - 1.0)); }
+    double TermFromA1() { return Pow(data[1], k - 1.0) * a1; }
     // r^p * a1
-    double Power(double p) { return Pow(V[1], p) * a1; }
+    double Power(double p) { return Pow(data[1], p) * a1; }
     // Sn = (an*r - a1) / (r - 1)
-    double PartialSum() { return Div(V[3] * V[1] - a1, V[1] - 1); }
+    double PartialSum() { return Div(data[3] * data[1] - a1, data[1] - 1); }
 
     // True when nothing has failed so far and v is a number; else shows kMsgNotCalculable.
     bool Check(double v) {
@@ -88,7 +88,7 @@ public:
     }
     bool Put(int i, double v) {
         if (!Check(v)) return false;
-        V[static_cast<std::size_t>(i)] = v;
+        data[static_cast<std::size_t>(i)] = v;
         return true;
     }
     bool SetA1(double v) {
@@ -106,7 +106,7 @@ public:
 
     // The whole-number test of a computed n = Data(2).
     bool WholeN() {
-        const double n = V[2];
+        const double n = data[2];
         if (!TermsFit(n)) return Refuse(kMsgTooManyTerms);
         if (!IsWhole(n))
             return Refuse({"n=" + DecimalText(n, 3) + NL + "n must be an integer", kNotFeasible});
@@ -115,7 +115,7 @@ public:
 
     // r by the numeric search on the key's equation, then the choice among its roots.
     bool Search(std::string_view key, double a, double b, double tol) {
-        std::optional<std::string> formula = GeometricSearchFormula(key, k, V);
+        std::optional<std::string> formula = GeometricSearchFormula(key, k, data);
         if (!formula) return NotCalculable();
         const Expression equation = CompileFormula(EncodeFormula(*formula));
         std::vector<double> found;
@@ -158,118 +158,118 @@ private:
 // ---- The rows of the case table: each computes the missing quantities in its own order. ----
 
 bool Solve012(Run& g) {
-    Data& V = g.V;
-    return g.Put(3, V[0] * g.Pow(V[1], V[2] - g.k)) && g.SetA1(g.A1FromTerm()) && g.Put(4, g.PartialSum());
+    Data& data = g.data;
+    return g.Put(3, data[0] * g.Pow(data[1], data[2] - g.k)) && g.SetA1(g.A1FromTerm()) && g.Put(4, g.PartialSum());
 }
 
 bool Solve013(Run& g) {
-    Data& V = g.V;
-    return g.SetA1(g.A1FromTerm()) && g.Put(2, g.Div(g.Ln(g.Div(V[3], g.a1)), g.Ln(V[1])) + 1) && g.WholeN() &&
+    Data& data = g.data;
+    return g.SetA1(g.A1FromTerm()) && g.Put(2, g.Div(g.Ln(g.Div(data[3], g.a1)), g.Ln(data[1])) + 1) && g.WholeN() &&
            g.Put(4, g.PartialSum());
 }
 
 bool Solve014(Run& g) {
-    Data& V = g.V;
-    return g.SetA1(g.A1FromTerm()) && g.Put(2, g.Div(g.Ln(g.Div((V[1] - 1) * V[4], g.a1) + 1), g.Ln(V[1]))) &&
-           g.WholeN() && g.Put(3, g.Power(V[2] - 1));
+    Data& data = g.data;
+    return g.SetA1(g.A1FromTerm()) && g.Put(2, g.Div(g.Ln(g.Div((data[1] - 1) * data[4], g.a1) + 1), g.Ln(data[1]))) &&
+           g.WholeN() && g.Put(3, g.Power(data[2] - 1));
 }
 
 bool Solve023(Run& g) {
-    Data& V = g.V;
-    return g.Put(1, g.Exp(g.Div(g.Ln(g.Div(V[3], V[0])), V[2] - g.k))) && g.SetA1(g.A1FromTerm()) &&
+    Data& data = g.data;
+    return g.Put(1, g.Exp(g.Div(g.Ln(g.Div(data[3], data[0])), data[2] - g.k))) && g.SetA1(g.A1FromTerm()) &&
            g.Put(4, g.PartialSum());
 }
 
 bool Solve024(Run& g) {
-    Data& V = g.V;
+    Data& data = g.data;
     return g.Search("024", g.lower, g.upper, 0.00000001) && g.SetA1(g.A1FromTerm()) &&
-           g.Put(3, V[0] * g.Pow(V[1], V[2] - g.k));
+           g.Put(3, data[0] * g.Pow(data[1], data[2] - g.k));
 }
 
 bool Solve034(Run& g) {
-    Data& V = g.V;
+    Data& data = g.data;
     // For k = 1 the equation is linear: r = (Sn - a1) / (Sn - an).
-    const bool found = g.k == 1 ? g.ChooseRoot({g.Div(V[4] - V[0], V[4] - V[3])})
+    const bool found = g.k == 1 ? g.ChooseRoot({g.Div(data[4] - data[0], data[4] - data[3])})
                                 : g.Search("034", g.lower, g.upper, 0.00000001);
-    return found && g.Put(2, g.Div(g.Ln(g.Div(V[3], V[0])), g.Ln(V[1])) + g.k) && g.WholeN() &&
-           g.SetA1(g.Div(V[3], g.Pow(V[1], V[2] - 1)));
+    return found && g.Put(2, g.Div(g.Ln(g.Div(data[3], data[0])), g.Ln(data[1])) + g.k) && g.WholeN() &&
+           g.SetA1(g.Div(data[3], g.Pow(data[1], data[2] - 1)));
 }
 
 bool Solve123(Run& g) {
-    Data& V = g.V;
-    return g.Put(0, g.Div(V[3], g.Pow(V[1], V[2] - g.k))) && g.SetA1(g.A1FromTerm()) && g.Put(4, g.PartialSum());
+    Data& data = g.data;
+    return g.Put(0, g.Div(data[3], g.Pow(data[1], data[2] - g.k))) && g.SetA1(g.A1FromTerm()) && g.Put(4, g.PartialSum());
 }
 
 bool Solve124(Run& g) {
-    Data& V = g.V;
-    return g.SetA1(g.Div((V[1] - 1) * V[4], g.Pow(V[1], V[2]) - 1)) && g.Put(0, g.TermFromA1()) &&
-           g.Put(3, g.Power(V[2] - 1));
+    Data& data = g.data;
+    return g.SetA1(g.Div((data[1] - 1) * data[4], g.Pow(data[1], data[2]) - 1)) && g.Put(0, g.TermFromA1()) &&
+           g.Put(3, g.Power(data[2] - 1));
 }
 
 bool Solve134(Run& g) {
-    Data& V = g.V;
-    return g.Put(2, 1 - g.Div(g.Ln(V[1] - g.Div((V[1] - 1) * V[4], V[3])), g.Ln(V[1]))) && g.WholeN() &&
-           g.SetA1(g.Div(V[3], g.Pow(V[1], V[2] - 1))) && g.Put(0, g.TermFromA1());
+    Data& data = g.data;
+    return g.Put(2, 1 - g.Div(g.Ln(data[1] - g.Div((data[1] - 1) * data[4], data[3])), g.Ln(data[1]))) && g.WholeN() &&
+           g.SetA1(g.Div(data[3], g.Pow(data[1], data[2] - 1))) && g.Put(0, g.TermFromA1());
 }
 
 bool Solve234(Run& g) {
-    Data& V = g.V;
-    return g.Search("234", g.lower, g.upper, 0.000001) && g.SetA1(g.Div(V[3], g.Pow(V[1], V[2] - 1))) &&
+    Data& data = g.data;
+    return g.Search("234", g.lower, g.upper, 0.000001) && g.SetA1(g.Div(data[3], g.Pow(data[1], data[2] - 1))) &&
            g.Put(0, g.TermFromA1());
 }
 
 bool Solve025(Run& g) {
-    Data& V = g.V;
+    Data& data = g.data;
     bool found = false;
     if (g.k == 1) {
-        found = g.ChooseRoot({1 - g.Div(V[0], V[5])});
+        found = g.ChooseRoot({1 - g.Div(data[0], data[5])});
     } else if (g.k == 2) {
         // r (1 - r) = a2 / S: two roots, or one when they coincide.
-        const double d = g.Sqrt(1 - 4 * g.Div(V[0], V[5]));
+        const double d = g.Sqrt(1 - 4 * g.Div(data[0], data[5]));
         const double first = (1 - d) / 2;
         found = first == 0.5 ? g.ChooseRoot({0.5}) : g.ChooseRoot({first, 1 - first});
     } else {
         found = g.Search("025", 0, 1, 0.000001);
     }
-    return found && g.SetA1(g.A1FromTerm()) && g.Put(3, g.Power(V[2] - 1)) && g.Put(4, g.PartialSum());
+    return found && g.SetA1(g.A1FromTerm()) && g.Put(3, g.Power(data[2] - 1)) && g.Put(4, g.PartialSum());
 }
 
 bool Solve125(Run& g) {
-    Data& V = g.V;
-    return g.SetA1((1 - V[1]) * V[5]) && g.Put(0, g.TermFromA1()) && g.Put(3, g.Power(V[2] - 1)) &&
+    Data& data = g.data;
+    return g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) && g.Put(3, g.Power(data[2] - 1)) &&
            g.Put(4, g.PartialSum());
 }
 
 bool Solve135(Run& g) {
-    Data& V = g.V;
-    return g.SetA1((1 - V[1]) * V[5]) && g.Put(0, g.TermFromA1()) &&
-           g.Put(2, g.Div(g.Ln(g.Div(V[3], g.a1)), g.Ln(V[1])) + 1) && g.WholeN() && g.Put(4, g.PartialSum());
+    Data& data = g.data;
+    return g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) &&
+           g.Put(2, g.Div(g.Ln(g.Div(data[3], g.a1)), g.Ln(data[1])) + 1) && g.WholeN() && g.Put(4, g.PartialSum());
 }
 
 bool Solve145(Run& g) {
-    Data& V = g.V;
-    return g.SetA1((1 - V[1]) * V[5]) && g.Put(0, g.TermFromA1()) &&
-           g.Put(2, g.Div(g.Ln(1 - g.Div(V[4], V[5])), g.Ln(V[1]))) && g.WholeN() && g.Put(3, g.Power(V[2] - 1));
+    Data& data = g.data;
+    return g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) &&
+           g.Put(2, g.Div(g.Ln(1 - g.Div(data[4], data[5])), g.Ln(data[1]))) && g.WholeN() && g.Put(3, g.Power(data[2] - 1));
 }
 
 bool Solve235(Run& g) {
-    Data& V = g.V;
-    return g.Search("235", 0, 1, 0.00000001) && g.SetA1((1 - V[1]) * V[5]) && g.Put(0, g.TermFromA1()) &&
+    Data& data = g.data;
+    return g.Search("235", 0, 1, 0.00000001) && g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) &&
            g.Put(4, g.PartialSum());
 }
 
 bool Solve245(Run& g) {
-    Data& V = g.V;
-    return g.Put(1, g.Exp(g.Div(g.Ln(1 - g.Div(V[4], V[5])), V[2]))) && g.SetA1((1 - V[1]) * V[5]) &&
-           g.Put(0, g.TermFromA1()) && g.Put(3, g.Power(V[2] - 1));
+    Data& data = g.data;
+    return g.Put(1, g.Exp(g.Div(g.Ln(1 - g.Div(data[4], data[5])), data[2]))) && g.SetA1((1 - data[1]) * data[5]) &&
+           g.Put(0, g.TermFromA1()) && g.Put(3, g.Power(data[2] - 1));
 }
 
 bool Solve345(Run& g) {
-    Data& V = g.V;
-    if (!g.Put(1, g.Div(V[5] - V[4], V[5] - V[4] + V[3]))) return false;
-    if (V[1] >= 1) return g.Refuse({"result r>1 (" + NumText(V[1], 3), kNotFeasible});
-    return g.SetA1((1 - V[1]) * V[5]) && g.Put(0, g.TermFromA1()) &&
-           g.Put(2, g.Div(g.Ln(std::fabs(g.Div(V[3], g.a1))), g.Ln(std::fabs(V[1]))) + 1) && g.WholeN();
+    Data& data = g.data;
+    if (!g.Put(1, g.Div(data[5] - data[4], data[5] - data[4] + data[3]))) return false;
+    if (data[1] >= 1) return g.Refuse({"result r>1 (" + NumText(data[1], 3), kNotFeasible});
+    return g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) &&
+           g.Put(2, g.Div(g.Ln(std::fabs(g.Div(data[3], g.a1))), g.Ln(std::fabs(data[1]))) + 1) && g.WholeN();
 }
 
 // ---- The case table: key -> rule, names and values of the exercise. ----

@@ -36,7 +36,7 @@ using Quantities = std::array<double, kPositions>;
 using Formula = double (*)(const Quantities&, CheckedMath&);
 // The equation in x whose smallest root in (0, 90] is the rate: from A and a (written with
 // NumText(.., 6)) and t (the general number text, which always has a point here).
-using Equation = std::string (*)(const std::string& A6, const std::string& a6, const std::string& tt);
+using Equation = std::string (*)(const std::string& amountText, const std::string& paymentText, const std::string& timeText);
 
 // How a quantity is written in a statement or an answer.
 enum class Form { TwoDecimals, Num2, Dec2, Dec3, General };
@@ -97,11 +97,11 @@ struct KindTable {
 double Growth(double r, double t, CheckedMath& math) { return math.check(std::pow(1 + r / 100, t)); }
 
 // The capitalization and amortization rate equations in x.
-std::string CapitalizationEquation(const std::string& A6, const std::string& a6, const std::string& tt) {
-    return a6 + "*(100+x)*((1+x/100)^" + tt + "-1)-" + A6 + "*x";
+std::string CapitalizationEquation(const std::string& amountText, const std::string& paymentText, const std::string& timeText) {
+    return paymentText + "*(100+x)*((1+x/100)^" + timeText + "-1)-" + amountText + "*x";
 }
-std::string AmortizationEquation(const std::string& A6, const std::string& a6, const std::string& tt) {
-    return "(1+x/100)^" + tt + "*(" + A6 + "*x/100-" + a6 + ")+" + a6;
+std::string AmortizationEquation(const std::string& amountText, const std::string& paymentText, const std::string& timeText) {
+    return "(1+x/100)^" + timeText + "*(" + amountText + "*x/100-" + paymentText + ")+" + paymentText;
 }
 
 // The annuity kinds have no kind word: their "023" opening keeps both blanks around it.
@@ -217,14 +217,14 @@ std::string Unit(int position, std::string_view smbText) {
 }
 
 // One pass over the template: inserted texts (a typed symbol may hold braces) are not expanded.
-std::string Expand(std::string_view pattern, const std::array<std::string, 3>& T, const KindTable& kind) {
+std::string Expand(std::string_view pattern, const std::array<std::string, 3>& shown, const KindTable& kind) {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
             const char m = pattern[i + 1];
             i += 2;
             switch (m) {
-                case '0': case '1': case '2': out += T[static_cast<std::size_t>(m - '0')]; break;
+                case '0': case '1': case '2': out += shown[static_cast<std::size_t>(m - '0')]; break;
                 case 'k': out += kind.kindWord; break;
                 case 'X': out += kind.X; break;
                 case 'Y': out += kind.Y; break;
@@ -293,19 +293,19 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     const Solver& solver = kind.solvers[k];
     const Quantities q = {data[0], data[1], data[2], data[3]};
 
-    std::array<std::string, 3> T;
+    std::array<std::string, 3> shown;
     for (std::size_t j = 0; j < 3; ++j) {
         const int pos = row.digits[j] - '0';
-        T[j] = Write(row.forms[j], q[static_cast<std::size_t>(pos)]) + Unit(pos, smbText);
+        shown[j] = Write(row.forms[j], q[static_cast<std::size_t>(pos)]) + Unit(pos, smbText);
     }
 
-    std::string statement = Expand(words.opening, T, kind);
+    std::string statement = Expand(words.opening, shown, kind);
     if (words.capitalMustGrow && !(q[0] < q[3])) {
         out.statement = statement;
         sink.show(kMsgCapitalMustGrow);
         return out;
     }
-    statement += Expand(words.rest, T, kind);
+    statement += Expand(words.rest, shown, kind);
 
     double result = 0;
     if (solver.formula) {
@@ -327,9 +327,9 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     if (row.roundTo3) result = RoundTo3(result);
     data[static_cast<std::size_t>(row.result)] = result;
 
-    const std::string T3 = DecimalText(result, 2) + Unit(row.result, smbText);
+    const std::string resultText = DecimalText(result, 2) + Unit(row.result, smbText);
     out.statement = statement;
-    out.answer = std::string(kind.names[static_cast<std::size_t>(row.result)]) + " = " + T3;
+    out.answer = std::string(kind.names[static_cast<std::size_t>(row.result)]) + " = " + resultText;
     for (int i = 0; i < kPositions; ++i)
         if (mask[static_cast<std::size_t>(i)] == '0')
             out.writes.push_back({positions[static_cast<std::size_t>(i)], DecimalText(data[static_cast<std::size_t>(i)], 2)});

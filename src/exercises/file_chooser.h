@@ -1,4 +1,4 @@
-// The program's own file chooser (DFtxs) without widgets: the shown folder, the previous one,
+// The program's own file chooser (FileChooserDialog) without widgets: the shown folder, the previous one,
 // the type list, the name field, accept, back, up, new folder, delete and the Dirlanc command,
 // all on std::filesystem. The dialog forwards its events here and shows the state; boxes go
 // through the Desktop seam. Paths use "/" and a root is "/".
@@ -70,16 +70,16 @@ public:
 
     FileChooser(Desktop& desktop, Setup setup) : desktop_(desktop), setup_(std::move(setup)) {}
 
-    // ChooseFile up to showing the window: DlgMode, an empty DlgResult, a folder that does not
+    // ChooseFile up to showing the window: mode, an empty result, a folder that does not
     // exist replaced by the process's current folder (also in the caller's variable), the
     // window's built-in state, the texts of lng, the requested folder and the type list.
     void open(int mode, std::string& folder, const std::string& filter, int lng);
 
     // ---- state shown by the window
-    int DlgMode() const { return mode_; }
-    const std::string& DlgResult() const { return result_; }
-    const std::string& DlgFolder() const { return folder_; }
-    const std::string& DlgPrevFolder() const { return prevFolder_; }
+    int mode() const { return mode_; }
+    const std::string& result() const { return result_; }
+    const std::string& folder() const { return folder_; }
+    const std::string& previousFolder() const { return prevFolder_; }
     bool closed() const { return closed_; }
     const ChooserTexts& texts() const { return ChooserTextsFor(lng_); }
     std::string caption() const { return mode_ == 1 ? texts().captionSave : texts().captionOpen; }

@@ -1,4 +1,4 @@
-// The places of the exercise viewer's controls (FPrbls) in twips, and how a change of the
+// The places of the exercise viewer's controls (ExerciseViewer) in twips, and how a change of the
 // window's size moves them. The window converts twips to pixels; the rules live here.
 #pragma once
 

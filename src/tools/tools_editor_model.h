@@ -1,4 +1,4 @@
-// The tools editor FTools without widgets: its list, its four fields, the tool shown (CurTool)
+// The tools editor ToolsEditor without widgets: its list, its four fields, the tool shown (CurTool)
 // and its events. It works directly on ToolList and NTools; the window shows its state.
 #pragma once
 

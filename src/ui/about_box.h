@@ -1,31 +1,19 @@
-// The about box frmAbout: the program's title, version and what it does. Not modal; the main
-// window keeps one instance and shows it again when it is asked for twice.
+// The about box: the program's title, version and what it does. Not modal; the main window keeps
+// one instance and shows it again when it is asked for twice. Its controls keep the old names
+// (frmAbout, lblTitle, cmdOK...) as object names.
 #pragma once
 
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
 
 namespace kalvero::ui {
 
 // "Version " followed by major.minor.revision of this build.
 QString VersionText();
 
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
-
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QLabel* lblDisclaimer;
-    QLabel* Label1;
-    QPushButton* cmdOK;
-    QFrame* Shape1;
-    QFrame* Line1;
+    explicit AboutBox(QWidget* parent = nullptr);
 };
 
 }  // namespace kalvero::ui

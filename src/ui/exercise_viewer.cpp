@@ -50,7 +50,7 @@ void Name(QWidget* w, const char* controlName, const QString& spoken = {}) {
 
 }  // namespace
 
-FPrbls::FPrbls(Desktop& desktop, QWidget* owner, std::function<std::string()> currentFolder)
+ExerciseViewer::ExerciseViewer(Desktop& desktop, QWidget* owner, std::function<std::string()> currentFolder)
     : QWidget(owner, Qt::Window), desktop_(desktop), currentFolder_(std::move(currentFolder)) {
     setObjectName(QStringLiteral("FPrbls"));
     setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next ShowExercise loads it anew
@@ -61,35 +61,35 @@ FPrbls::FPrbls(Desktop& desktop, QWidget* owner, std::function<std::string()> cu
 
     QFont bold = font();
     bold.setBold(true);
-    etEn_ = new QLabel(QString::fromUtf8(t.statement), this);
-    etEn_->setFont(bold);
-    Name(etEn_, "EtEn");
-    etResp_ = new QLabel(QString::fromUtf8(t.answer), this);
-    etResp_->setFont(bold);
-    Name(etResp_, "EtResp");
+    statementLabel_ = new QLabel(QString::fromUtf8(t.statement), this);
+    statementLabel_->setFont(bold);
+    Name(statementLabel_, "EtEn");
+    answerLabel_ = new QLabel(QString::fromUtf8(t.answer), this);
+    answerLabel_->setFont(bold);
+    Name(answerLabel_, "EtResp");
 
-    idEn_ = new QPlainTextEdit(this);
-    Name(idEn_, "IdEn", QString::fromUtf8(t.statement));
-    idResp_ = new QPlainTextEdit(this);
-    Name(idResp_, "IdResp", QString::fromUtf8(t.answer));
-    for (QPlainTextEdit* box : {idEn_, idResp_}) {
+    statement_ = new QPlainTextEdit(this);
+    Name(statement_, "IdEn", QString::fromUtf8(t.statement));
+    answer_ = new QPlainTextEdit(this);
+    Name(answer_, "IdResp", QString::fromUtf8(t.answer));
+    for (QPlainTextEdit* box : {statement_, answer_}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box's width
         box->setTabChangesFocus(true);
     }
-    etEn_->setBuddy(idEn_);
-    etResp_->setBuddy(idResp_);
+    statementLabel_->setBuddy(statement_);
+    answerLabel_->setBuddy(answer_);
 
-    btG_ = new QToolButton(this);
-    Name(btG_, "BtG", QString::fromUtf8(t.save));
-    btG_->setIcon(PictureIcon(Picture::Save));
-    btG_->setToolTip(QStringLiteral(" Guardar "));
-    btG_->setAutoRaise(false);
-    connect(btG_, &QToolButton::clicked, this, [this] { save(); });
+    save_ = new QToolButton(this);
+    Name(save_, "BtG", QString::fromUtf8(t.save));
+    save_->setIcon(PictureIcon(Picture::Save));
+    save_->setToolTip(QStringLiteral(" Guardar "));
+    save_->setAutoRaise(false);
+    connect(save_, &QToolButton::clicked, this, [this] { save(); });
 
     setWindowTitle(QString::fromUtf8(t.caption));
-    setTabOrder(idEn_, idResp_);
-    setTabOrder(idResp_, btG_);
+    setTabOrder(statement_, answer_);
+    setTabOrder(answer_, save_);
 
     // Load: the size in twips as the window opens; the first resize then gives dW = dH = 0.
     resize(qRound(exercises::ViewerLayout::kWidth * pixelsPerTwip_),
@@ -100,42 +100,42 @@ FPrbls::FPrbls(Desktop& desktop, QWidget* owner, std::function<std::string()> cu
     place();
 }
 
-void FPrbls::showExercise(const std::string& title, const Exercise& exercise) {
+void ExerciseViewer::showExercise(const std::string& title, const Exercise& exercise) {
     setWindowTitle(QString::fromStdString(title));
-    idEn_->setPlainText(FromCrLf(exercise.Statement));
-    idResp_->setPlainText(FromCrLf(exercise.Answer));
+    statement_->setPlainText(FromCrLf(exercise.Statement));
+    answer_->setPlainText(FromCrLf(exercise.Answer));
     show();
     raise();
     activateWindow();
 }
 
-Exercise FPrbls::editedExercise() const { return {ToCrLf(idEn_->toPlainText()), ToCrLf(idResp_->toPlainText())}; }
+Exercise ExerciseViewer::editedExercise() const { return {ToCrLf(statement_->toPlainText()), ToCrLf(answer_->toPlainText())}; }
 
-exercises::SaveResult FPrbls::save() { return exercises::SaveExercise(editedExercise(), desktop_, currentFolder_()); }
+exercises::SaveResult ExerciseViewer::save() { return exercises::SaveExercise(editedExercise(), desktop_, currentFolder_()); }
 
-void FPrbls::resizeEvent(QResizeEvent* event) {
+void ExerciseViewer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layout_.resize(event->size().width() / pixelsPerTwip_, event->size().height() / pixelsPerTwip_);
     place();
 }
 
-void FPrbls::place() {
+void ExerciseViewer::place() {
     const auto px = [this](double twips) { return static_cast<int>(std::lround(twips * pixelsPerTwip_)); };
     const auto put = [&](QWidget* w, const exercises::TwipRect& r, bool fitText = false) {
         int width = px(r.width);
         if (fitText) width = std::max(width, w->sizeHint().width());
         w->setGeometry(px(r.left), px(r.top), width, px(r.height));
     };
-    put(etEn_, layout_.etEn(), true);
-    put(idEn_, layout_.idEn());
-    put(etResp_, layout_.etResp(), true);
-    put(idResp_, layout_.idResp());
-    put(btG_, layout_.btG());
+    put(statementLabel_, layout_.etEn(), true);
+    put(statement_, layout_.idEn());
+    put(answerLabel_, layout_.etResp(), true);
+    put(answer_, layout_.idResp());
+    put(save_, layout_.btG());
 }
 
-FPrbls* ShowExercise(QPointer<FPrbls>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
+ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
                      const Exercise& exercise) {
-    if (!viewer) viewer = new FPrbls(desktop, owner);
+    if (!viewer) viewer = new ExerciseViewer(desktop, owner);
     viewer->showExercise(title, exercise);
     return viewer;
 }

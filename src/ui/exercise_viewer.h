@@ -1,4 +1,4 @@
-// FPrbls, the exercise viewer: one exercise (statement and answer) in two editable boxes and a
+// ExerciseViewer, the exercise viewer: one exercise (statement and answer) in two editable boxes and a
 // save button BtG that appends the boxes' texts to an exercise file. Modeless; one window,
 // created on first use and reused by every Save button of the main window.
 #pragma once
@@ -19,12 +19,12 @@ class QToolButton;
 
 namespace kalvero::ui {
 
-class FPrbls : public QWidget {
+class ExerciseViewer : public QWidget {
     Q_OBJECT
 public:
     // currentFolder tells where "Prbls" lies when saving; empty: the process's current folder.
     // The load handling runs here: the captions of Lng, the size at load.
-    explicit FPrbls(Desktop& desktop, QWidget* owner = nullptr, std::function<std::string()> currentFolder = {});
+    explicit ExerciseViewer(Desktop& desktop, QWidget* owner = nullptr, std::function<std::string()> currentFolder = {});
 
     // ShowExercise: the caption, the statement and the answer, then shown modelessly.
     void showExercise(const std::string& title, const Exercise& exercise);
@@ -47,16 +47,16 @@ private:
     std::function<std::string()> currentFolder_;
     double pixelsPerTwip_ = 1.0 / 15;
     exercises::ViewerLayout layout_;
-    QLabel* etEn_ = nullptr;
-    QLabel* etResp_ = nullptr;
-    QPlainTextEdit* idEn_ = nullptr;
-    QPlainTextEdit* idResp_ = nullptr;
-    QToolButton* btG_ = nullptr;
+    QLabel* statementLabel_ = nullptr;
+    QLabel* answerLabel_ = nullptr;
+    QPlainTextEdit* statement_ = nullptr;
+    QPlainTextEdit* answer_ = nullptr;
+    QToolButton* save_ = nullptr;
 };
 
 // ShowExercise for the main window: creates the viewer when there is none (the first time, or
 // after the user closed it) and shows the exercise in it.
-FPrbls* ShowExercise(QPointer<FPrbls>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
+ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
                      const Exercise& exercise);
 
 }  // namespace kalvero::ui

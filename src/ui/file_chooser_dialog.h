@@ -1,4 +1,4 @@
-// DFtxs, the program's own modal file chooser: a volume list, a folder tree, a file list
+// FileChooserDialog, the program's own modal file chooser: a volume list, a folder tree, a file list
 // filtered by the type pattern, the name field and picture buttons. Its events go to
 // exercises::FileChooser, which decides everything; the dialog shows that state.
 #pragma once
@@ -36,16 +36,16 @@ std::vector<Volume> MountedVolumes();
 // The process's current folder, Dirlanc beside the running program, the mounted volumes.
 ChooserOptions DefaultChooserOptions();
 
-class DFtxs : public QDialog {
+class FileChooserDialog : public QDialog {
     Q_OBJECT
 public:
-    DFtxs(Desktop& desktop, ChooserOptions options, QWidget* parent = nullptr);
+    FileChooserDialog(Desktop& desktop, ChooserOptions options, QWidget* parent = nullptr);
 
     // ChooseFile up to showing the window (mode 0 open, 1 save; folder may be replaced by the
     // process's current folder; filter "*.txt|*.*"); lng picks the texts.
     void start(int mode, std::string& folder, const std::string& filter, int lng);
-    // DlgResult: the chosen path, empty after Cancel or the close box.
-    const std::string& result() const { return chooser_.DlgResult(); }
+    // result: the chosen path, empty after Cancel or the close box.
+    const std::string& result() const { return chooser_.result(); }
     const exercises::FileChooser& chooser() const { return chooser_; }
 
     void reject() override;  // the close box and Escape: as Cancel
@@ -71,20 +71,20 @@ private:
     std::vector<exercises::FolderEntry> shownEntries_;  // what LDirs shows
     std::vector<std::string> shownFiles_;               // what LFtxs shows
 
-    QComboBox* lDsks_ = nullptr;
-    QTreeWidget* lDirs_ = nullptr;
-    QListWidget* lFtxs_ = nullptr;
-    QComboBox* lTps_ = nullptr;
-    QLineEdit* idNom_ = nullptr;
-    QLabel* etNom_ = nullptr;
-    QLabel* etTp_ = nullptr;
-    QPushButton* btOk_ = nullptr;
-    QPushButton* btFuig_ = nullptr;
-    QToolButton* btAm_ = nullptr;
-    QToolButton* btRere_ = nullptr;
-    QToolButton* btNova_ = nullptr;
-    QToolButton* btObr_ = nullptr;
-    QLineEdit* idNova_ = nullptr;
+    QComboBox* volumeList_ = nullptr;
+    QTreeWidget* folders_ = nullptr;
+    QListWidget* files_ = nullptr;
+    QComboBox* types_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* typeLabel_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* back_ = nullptr;
+    QToolButton* newFolder_ = nullptr;
+    QToolButton* openFolder_ = nullptr;
+    QLineEdit* newFolderName_ = nullptr;
 };
 
 // ChooseFile: the modal dialog over parent, with the default options and the texts of Lng.

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (!arguments.isEmpty()) arguments.removeFirst();
     kalvero::CommandLine = arguments.join(QLatin1Char(' ')).toStdString();
 
-    kalvero::ui::FTesmo window(kalvero::ui::ProgramOptions());
+    kalvero::ui::MainWindow window(kalvero::ui::ProgramOptions());
     kalvero::ui::PlugFileChooser(window);
     window.show();
     return QApplication::exec();

@@ -1,4 +1,4 @@
-// FTesmo: layout, menus, start and close sequences, the hooks for other parts. The event
+// MainWindow: layout, menus, start and close sequences, the hooks for other parts. The event
 // handlers are in window_events.cpp.
 #include "main_window.h"
 
@@ -38,7 +38,7 @@ constexpr int kToolItems = 12;
 
 }  // namespace
 
-FTesmo::FTesmo(FTesmoOptions options, QWidget* parent)
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     : QMainWindow(parent),
       hooks_(std::move(options.hooks)),
       random_(std::move(options.random)),
@@ -68,9 +68,9 @@ FTesmo::FTesmo(FTesmoOptions options, QWidget* parent)
     resize(want);
 }
 
-FTesmo::~FTesmo() = default;
+MainWindow::~MainWindow() = default;
 
-void FTesmo::buildLayout() {
+void MainWindow::buildLayout() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
     auto* outer = new QVBoxLayout(content);
@@ -84,10 +84,10 @@ void FTesmo::buildLayout() {
     auto* left = new QVBoxLayout(progressions);
     left->setContentsMargins(6, 6, 6, 6);  // frames within frames: keep the borders thin
     left->setSpacing(8);
-    aritm_ = ArithmeticPanel(progressions);
-    geom_ = GeometricPanel(progressions);
-    left->addWidget(aritm_);
-    left->addWidget(geom_);
+    arithmeticFrame_ = ArithmeticPanel(progressions);
+    geometricFrame_ = GeometricPanel(progressions);
+    left->addWidget(arithmeticFrame_);
+    left->addWidget(geometricFrame_);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
@@ -107,8 +107,8 @@ void FTesmo::buildLayout() {
     setCentralWidget(scroll);
 }
 
-void FTesmo::buildMenus() {
-    auto hook = [this](const std::function<void(FTesmo&)>& h) {
+void MainWindow::buildMenus() {
+    auto hook = [this](const std::function<void(MainWindow&)>& h) {
         if (h) h(*this);
         refresh();
     };
@@ -118,10 +118,10 @@ void FTesmo::buildMenus() {
     QAction* open = file->addAction(ThemeIcon("document-open"), QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("OpObr"));
     connect(open, &QAction::triggered, this, [this, hook] { hook(hooks_.openFile); });
-    opGuard_ = file->addAction(ThemeIcon("document-save"), QStringLiteral("&Save all"));
-    opGuard_->setObjectName(QStringLiteral("OpGuard"));
-    opGuard_->setEnabled(false);
-    connect(opGuard_, &QAction::triggered, this, [this] { saveAll(); });
+    saveAll_ = file->addAction(ThemeIcon("document-save"), QStringLiteral("&Save all"));
+    saveAll_->setObjectName(QStringLiteral("OpGuard"));
+    saveAll_->setEnabled(false);
+    connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
     file->addSeparator()->setObjectName(QStringLiteral("sep"));
     QAction* exit = file->addAction(ThemeIcon("application-exit"), QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("OpSurt"));
@@ -157,7 +157,7 @@ void FTesmo::buildMenus() {
     connect(about, &QAction::triggered, this, [this] { showAbout(); });
 }
 
-void FTesmo::setTabOrder() {
+void MainWindow::setTabOrder() {
     // Along each panel: its fields in reading order, then its buttons.
     std::vector<QString> order;
     auto add = [&order](std::initializer_list<QString> names) { order.insert(order.end(), names); };
@@ -182,7 +182,7 @@ void FTesmo::setTabOrder() {
     }
 }
 
-void FTesmo::start() {
+void MainWindow::start() {
     // 1. The Tools menu from the tools list.
     if (hooks_.fillToolsMenu) hooks_.fillToolsMenu(*this);
     // 2. StartDir.
@@ -199,14 +199,14 @@ void FTesmo::start() {
     refresh();
 }
 
-void FTesmo::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Close sequence: the symbol choice is kept for the next run. A folder where it cannot be
     // written must not stop the window from closing.
     if (!exiting_) (void)kalvero::WriteTextFile(model_.symbols().saveText(), kSymbolFile);
     event->accept();
 }
 
-void FTesmo::exitNow() {
+void MainWindow::exitNow() {
     // Exit ends the program at once: no close sequence.
     exiting_ = true;
     if (quit_) {
@@ -217,14 +217,14 @@ void FTesmo::exitNow() {
 }
 
 
-void FTesmo::showAbout() {
-    if (!about_) about_ = new frmAbout(this);
+void MainWindow::showAbout() {
+    if (!about_) about_ = new AboutBox(this);
     about_->show();
     about_->raise();
     about_->activateWindow();
 }
 
-QAction* FTesmo::toolItem(int i) const {
+QAction* MainWindow::toolItem(int i) const {
     return (i >= 1 && i <= static_cast<int>(tools_.size())) ? tools_[static_cast<std::size_t>(i - 1)] : nullptr;
 }
 

@@ -1,4 +1,4 @@
-// FTesmo, the main window: the eight cases in four frames, the menus, the start and close
+// MainWindow, the main window: the eight cases in four frames, the menus, the start and close
 // sequences. Every event goes to cases::MainModel; the window then shows the model's state.
 #pragma once
 
@@ -22,42 +22,42 @@ class QPushButton;
 
 namespace kalvero::ui {
 
-class FTesmo;
+class MainWindow;
 class QtDesktop;
 
 // The menu items and buttons whose work lies beyond the calculators (exercise files, tools,
 // Info documents); an empty hook does nothing. After any hook the window shows the model's
 // state again.
-struct FTesmoHooks {
-    std::function<void(FTesmo&)> fillToolsMenu;                        // start step 1; empty: ITool stay hidden
-    std::function<void(FTesmo&)> openFile;                             // OpObr
-    std::function<void(FTesmo&, const std::string& saveList)> saveAll;  // OpGuard, the save list just set
-    std::function<void(FTesmo&, int c)> saveCase;                      // BtGuard(c)
-    std::function<void(FTesmo&)> editTools;                            // OpEdTools
-    std::function<void(FTesmo&, int i)> runTool;                       // ITool(i), i 1..12
-    std::function<void(FTesmo&)> info;                                 // OpInfo
-    std::function<void(FTesmo&)> contact;                              // OpWeb
+struct MainWindowHooks {
+    std::function<void(MainWindow&)> fillToolsMenu;                        // start step 1; empty: ITool stay hidden
+    std::function<void(MainWindow&)> openFile;                             // OpObr
+    std::function<void(MainWindow&, const std::string& saveList)> saveAll;  // OpGuard, the save list just set
+    std::function<void(MainWindow&, int c)> saveCase;                      // BtGuard(c)
+    std::function<void(MainWindow&)> editTools;                            // OpEdTools
+    std::function<void(MainWindow&, int i)> runTool;                       // ITool(i), i 1..12
+    std::function<void(MainWindow&)> info;                                 // OpInfo
+    std::function<void(MainWindow&)> contact;                              // OpWeb
 };
 
-struct FTesmoOptions {
-    FTesmoHooks hooks;
+struct MainWindowOptions {
+    MainWindowHooks hooks;
     // The generator's random source; empty: one seeded from the clock.
     std::unique_ptr<cases::RandomSource> random;
     // What Exit (OpSurt) does after skipping the close sequence; empty: end the event loop.
     std::function<void()> quit;
 };
 
-class FTesmo : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window and runs the start sequence.
-    explicit FTesmo(FTesmoOptions options = {}, QWidget* parent = nullptr);
-    ~FTesmo() override;
+    explicit MainWindow(MainWindowOptions options = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The state the window shows; its events change it, nothing else does.
     const cases::MainModel& model() const { return model_; }
     QtDesktop& desktop() { return *desktop_; }
-    // StartDir: the current folder when the window loaded.
+    // The current folder when the window loaded (StartDir).
     const std::string& startDir() const { return startDir_; }
     // The items ITool(1..12) of the Tools menu, for the tools list to fill.
     QAction* toolItem(int i) const;
@@ -65,10 +65,8 @@ public:
     // Shows the model's state: field texts, Save states, lists, sum row, symbols.
     void refresh();
 
-    // Public procedures other parts of Kalvero call: the generator's writes followed by the Ok
-    // of the case (as BtGen(c)), and the symbol labels again after the symbols changed.
+    // The generator's writes followed by the Ok of the case, as BtGen(c) does.
     void generate(int c);
-    void PosaSimbols() { refresh(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,7 +96,7 @@ private:
     QLineEdit* field(const char* name) const;
 
     cases::MainModel model_;
-    FTesmoHooks hooks_;
+    MainWindowHooks hooks_;
     std::unique_ptr<cases::RandomSource> random_;
     std::function<void()> quit_;
     std::unique_ptr<QtDesktop> desktop_;
@@ -109,17 +107,17 @@ private:
 
     std::vector<std::pair<cases::Field, QLineEdit*>> fields_;
     QPushButton* save_[cases::kCaseCount] = {};
-    QLineEdit* idg_[6] = {};
-    QLineEdit* idpa_ = nullptr;
-    QLineEdit* idpg_ = nullptr;
-    QWidget* aritm_ = nullptr;
-    QWidget* geom_ = nullptr;
+    QLineEdit* geometricFields_[6] = {};
+    QLineEdit* arithmeticTerms_ = nullptr;
+    QLineEdit* geometricTerms_ = nullptr;
+    QWidget* arithmeticFrame_ = nullptr;
+    QWidget* geometricFrame_ = nullptr;
     QWidget* sumRowParts_[4] = {};  // Etdecr, EtS, EtInf, OkS
-    QLabel* etm_[8] = {};
+    QLabel* symbolLabels_[8] = {};
     QComboBox* symbols_ = nullptr;
-    QAction* opGuard_ = nullptr;
+    QAction* saveAll_ = nullptr;
     std::vector<QAction*> tools_;
-    QPointer<frmAbout> about_;
+    QPointer<AboutBox> about_;
 };
 
 }  // namespace kalvero::ui

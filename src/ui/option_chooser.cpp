@@ -16,7 +16,7 @@ QString DefaultTriaCaption(int lng) {
     }
 }
 
-FTria::FTria(QWidget* parent) : QDialog(parent) {
+OptionChooser::OptionChooser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FTria"));
     setAccessibleDescription(QStringLiteral("FTria"));
     setWindowTitle(QStringLiteral("Options"));
@@ -44,8 +44,8 @@ FTria::FTria(QWidget* parent) : QDialog(parent) {
     column->addWidget(LstOps);
     column->addLayout(buttons);
 
-    connect(BtOk, &QPushButton::clicked, this, &FTria::pick);
-    connect(LstOps, &QListWidget::itemDoubleClicked, this, &FTria::pick);
+    connect(BtOk, &QPushButton::clicked, this, &OptionChooser::pick);
+    connect(LstOps, &QListWidget::itemDoubleClicked, this, &OptionChooser::pick);
     connect(BtEsc, &QPushButton::clicked, this, [this] {
         choice_ = 0;
         reject();
@@ -54,7 +54,7 @@ FTria::FTria(QWidget* parent) : QDialog(parent) {
     resize(280, 200);
 }
 
-void FTria::fill(const std::string& caption, const std::string& options) {
+void OptionChooser::fill(const std::string& caption, const std::string& options) {
     if (!caption.empty()) {
         setWindowTitle(QString::fromStdString(caption));
     } else {
@@ -71,14 +71,14 @@ void FTria::fill(const std::string& caption, const std::string& options) {
     choice_ = 0;
 }
 
-void FTria::pick() {
+void OptionChooser::pick() {
     const QList<QListWidgetItem*> selected = LstOps->selectedItems();
     choice_ = selected.isEmpty() ? 0 : LstOps->row(selected.first()) + 1;
     accept();
 }
 
 int Tria(const std::string& caption, const std::string& options, QWidget* parent) {
-    FTria window(parent);
+    OptionChooser window(parent);
     window.fill(caption, options);
     window.LstOps->setFocus();
     window.exec();

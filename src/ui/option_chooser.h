@@ -1,4 +1,4 @@
-// The option chooser FTria and Tria: a small modal list from which the user picks one of
+// The option chooser OptionChooser and Tria: a small modal list from which the user picks one of
 // several options (the geometric solver's ratios); returns the 1-based choice, 0 for none.
 #pragma once
 
@@ -13,10 +13,10 @@ namespace kalvero::ui {
 // The caption used when the caller gives none: by Lng, or empty outside 0..2.
 QString DefaultTriaCaption(int lng);
 
-class FTria : public QDialog {
+class OptionChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit FTria(QWidget* parent = nullptr);
+    explicit OptionChooser(QWidget* parent = nullptr);
 
     // Steps of Tria before the window shows: the caption (the default of Lng when empty) and
     // the entries (options separated by ";", the last one kept even when empty).
@@ -33,7 +33,7 @@ private:
     int choice_ = 0;
 };
 
-// Shows FTria modally over parent, loaded anew for this call.
+// Shows OptionChooser modally over parent, loaded anew for this call.
 int Tria(const std::string& caption, const std::string& options, QWidget* parent = nullptr);
 
 }  // namespace kalvero::ui

@@ -13,32 +13,32 @@
 
 namespace kalvero::ui {
 
-FTesmoOptions ProgramOptions() {
-    FTesmoOptions options;
-    FTesmoHooks& hooks = options.hooks;
+MainWindowOptions ProgramOptions() {
+    MainWindowOptions options;
+    MainWindowHooks& hooks = options.hooks;
     // One viewer for the whole run, made again when the user has closed it.
-    auto viewer = std::make_shared<QPointer<FPrbls>>();
-    hooks.saveCase = [viewer](FTesmo& w, int c) {
+    auto viewer = std::make_shared<QPointer<ExerciseViewer>>();
+    hooks.saveCase = [viewer](MainWindow& w, int c) {
         exercises::SaveExercises(c, w.model().saveList(), w.model().exercises(), w.desktop(),
                                  QDir::currentPath().toStdString(),
                                  [&w, viewer](const std::string& title, const Exercise& exercise) {
                                      ShowExercise(*viewer, w.desktop(), &w, title, exercise);
                                  });
     };
-    hooks.saveAll = [](FTesmo& w, const std::string& saveList) {
+    hooks.saveAll = [](MainWindow& w, const std::string& saveList) {
         exercises::SaveExercises(-1, saveList, w.model().exercises(), w.desktop(), QDir::currentPath().toStdString(),
                                  {});
     };
-    hooks.openFile = [](FTesmo& w) { exercises::OpenExerciseFile(w.desktop(), w.startDir()); };
-    hooks.fillToolsMenu = [](FTesmo& w) { FillToolsMenu(&w, w.desktop()); };
-    hooks.editTools = [](FTesmo& w) { ShowToolsEditor(&w, w.desktop()); };
-    hooks.runTool = [](FTesmo& w, int i) { RunToolItem(i, w.desktop()); };
-    hooks.info = [](FTesmo& w) { OpenInfoDocument("Kalvero.pdf", w.desktop()); };
-    hooks.contact = [](FTesmo& w) { OpenInfoDocument("morvix.htm", w.desktop()); };
+    hooks.openFile = [](MainWindow& w) { exercises::OpenExerciseFile(w.desktop(), w.startDir()); };
+    hooks.fillToolsMenu = [](MainWindow& w) { FillToolsMenu(&w, w.desktop()); };
+    hooks.editTools = [](MainWindow& w) { ShowToolsEditor(&w, w.desktop()); };
+    hooks.runTool = [](MainWindow& w, int i) { RunToolItem(i, w.desktop()); };
+    hooks.info = [](MainWindow& w) { OpenInfoDocument("Kalvero.pdf", w.desktop()); };
+    hooks.contact = [](MainWindow& w) { OpenInfoDocument("morvix.htm", w.desktop()); };
     return options;
 }
 
-void PlugFileChooser(FTesmo& window) {
+void PlugFileChooser(MainWindow& window) {
     window.desktop().fileChooser = [&window](int mode, std::string& folder, const std::string& filter) {
         return ChooseFile(&window, window.desktop(), mode, folder, filter);
     };

@@ -7,9 +7,9 @@
 namespace kalvero::ui {
 
 // Every hook of the main window, plugged into the real services.
-FTesmoOptions ProgramOptions();
+MainWindowOptions ProgramOptions();
 
 // The program's own file chooser behind the window's desktop seam.
-void PlugFileChooser(FTesmo& window);
+void PlugFileChooser(MainWindow& window);
 
 }  // namespace kalvero::ui

@@ -43,7 +43,7 @@ QToolButton* PictureButton(QWidget* parent, const char* control, const char* pic
 
 }  // namespace
 
-FTools::FTools(Desktop& desktop, QWidget* parent) : QWidget(parent, Qt::Window), desktop_(&desktop) {
+ToolsEditor::ToolsEditor(Desktop& desktop, QWidget* parent) : QWidget(parent, Qt::Window), desktop_(&desktop) {
     static const bool resources = [] {
         initToolsEditorResources();
         return true;
@@ -54,125 +54,125 @@ FTools::FTools(Desktop& desktop, QWidget* parent) : QWidget(parent, Qt::Window),
     applyTexts();
 }
 
-void FTools::build() {
-    EtTools = new QLabel(this);
-    NameControl(EtTools, QStringLiteral("EtTools"));
-    Lst = new QListWidget(this);
-    NameControl(Lst, QStringLiteral("Lst"));
-    Lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lst->setMinimumWidth(170);
-    EtTools->setBuddy(Lst);
+void ToolsEditor::build() {
+    toolsLabel_ = new QLabel(this);
+    NameControl(toolsLabel_, QStringLiteral("EtTools"));
+    list_ = new QListWidget(this);
+    NameControl(list_, QStringLiteral("Lst"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setMinimumWidth(170);
+    toolsLabel_->setBuddy(list_);
 
-    Ped = new QGroupBox(this);
-    NameControl(Ped, QStringLiteral("Ped"));
-    auto* grid = new QGridLayout(Ped);
+    toolFrame_ = new QGroupBox(this);
+    NameControl(toolFrame_, QStringLiteral("Ped"));
+    auto* grid = new QGridLayout(toolFrame_);
     grid->setHorizontalSpacing(8);
     for (int i = 0; i < 4; ++i) {
-        Et[static_cast<std::size_t>(i)] = new QLabel(Ped);
-        NameControl(Et[static_cast<std::size_t>(i)], Control("Et", i));
-        Ed[static_cast<std::size_t>(i)] = new QLineEdit(Ped);
-        NameControl(Ed[static_cast<std::size_t>(i)], Control("Ed", i));
-        Ed[static_cast<std::size_t>(i)]->setMinimumWidth(260);
-        Et[static_cast<std::size_t>(i)]->setBuddy(Ed[static_cast<std::size_t>(i)]);
-        grid->addWidget(Et[static_cast<std::size_t>(i)], i, 0);
-        grid->addWidget(Ed[static_cast<std::size_t>(i)], i, 1);
+        labels_[static_cast<std::size_t>(i)] = new QLabel(toolFrame_);
+        NameControl(labels_[static_cast<std::size_t>(i)], Control("Et", i));
+        edits_[static_cast<std::size_t>(i)] = new QLineEdit(toolFrame_);
+        NameControl(edits_[static_cast<std::size_t>(i)], Control("Ed", i));
+        edits_[static_cast<std::size_t>(i)]->setMinimumWidth(260);
+        labels_[static_cast<std::size_t>(i)]->setBuddy(edits_[static_cast<std::size_t>(i)]);
+        grid->addWidget(labels_[static_cast<std::size_t>(i)], i, 0);
+        grid->addWidget(edits_[static_cast<std::size_t>(i)], i, 1);
     }
-    BtCerc = new QPushButton(QStringLiteral("···"), Ped);
-    NameControl(BtCerc, QStringLiteral("BtCerc"));
-    BtCerc->setFixedWidth(BtCerc->fontMetrics().horizontalAdvance(QStringLiteral("·····")) + 16);
-    grid->addWidget(BtCerc, 1, 2);
+    browse_ = new QPushButton(QStringLiteral("···"), toolFrame_);
+    NameControl(browse_, QStringLiteral("BtCerc"));
+    browse_->setFixedWidth(browse_->fontMetrics().horizontalAdvance(QStringLiteral("·····")) + 16);
+    grid->addWidget(browse_, 1, 2);
 
-    OkEd = PictureButton(Ped, "OkEd", "tool_accept");
-    BtNou = PictureButton(Ped, "BtNou", "tool_new");
-    BtBrr = PictureButton(Ped, "BtBrr", "tool_erase");
+    accept_ = PictureButton(toolFrame_, "OkEd", "tool_accept");
+    newTool_ = PictureButton(toolFrame_, "BtNou", "tool_new");
+    erase_ = PictureButton(toolFrame_, "BtBrr", "tool_erase");
     auto* pictures = new QHBoxLayout;
     pictures->addStretch(1);
-    pictures->addWidget(OkEd);
-    pictures->addWidget(BtNou);
-    pictures->addWidget(BtBrr);
+    pictures->addWidget(accept_);
+    pictures->addWidget(newTool_);
+    pictures->addWidget(erase_);
     grid->addLayout(pictures, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
-    BtOk = new QPushButton(QStringLiteral("Ok"), this);
-    NameControl(BtOk, QStringLiteral("BtOk"));
-    BtEsc = new QPushButton(QStringLiteral("Esc"), this);
-    NameControl(BtEsc, QStringLiteral("BtEsc"));
+    ok_ = new QPushButton(QStringLiteral("Ok"), this);
+    NameControl(ok_, QStringLiteral("BtOk"));
+    cancel_ = new QPushButton(QStringLiteral("Esc"), this);
+    NameControl(cancel_, QStringLiteral("BtEsc"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(EtTools);
-    left->addWidget(Lst, 1);
+    left->addWidget(toolsLabel_);
+    left->addWidget(list_, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(Ped);
+    right->addWidget(toolFrame_);
     right->addStretch(1);
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
-    closing->addWidget(BtOk);
-    closing->addWidget(BtEsc);
+    closing->addWidget(ok_);
+    closing->addWidget(cancel_);
     right->addLayout(closing);
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(right, 1);
 
     // Tab order follows the way a tool is typed in: list, fields, browse, the picture buttons.
-    setTabOrder(Lst, Ed[0]);
-    setTabOrder(Ed[0], Ed[1]);
-    setTabOrder(Ed[1], BtCerc);
-    setTabOrder(BtCerc, Ed[2]);
-    setTabOrder(Ed[2], Ed[3]);
-    setTabOrder(Ed[3], OkEd);
-    setTabOrder(OkEd, BtNou);
-    setTabOrder(BtNou, BtBrr);
-    setTabOrder(BtBrr, BtOk);
-    setTabOrder(BtOk, BtEsc);
+    setTabOrder(list_, edits_[0]);
+    setTabOrder(edits_[0], edits_[1]);
+    setTabOrder(edits_[1], browse_);
+    setTabOrder(browse_, edits_[2]);
+    setTabOrder(edits_[2], edits_[3]);
+    setTabOrder(edits_[3], accept_);
+    setTabOrder(accept_, newTool_);
+    setTabOrder(newTool_, erase_);
+    setTabOrder(erase_, ok_);
+    setTabOrder(ok_, cancel_);
 
-    connect(Lst, &QListWidget::currentRowChanged, this, &FTools::onListRow);
-    connect(Lst, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { onListRow(Lst->row(item)); });
+    connect(list_, &QListWidget::currentRowChanged, this, &ToolsEditor::onListRow);
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { onListRow(list_->row(item)); });
     for (int i = 0; i < 4; ++i) {
-        QLineEdit* field = Ed[static_cast<std::size_t>(i)];
+        QLineEdit* field = edits_[static_cast<std::size_t>(i)];
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (!refreshing_) model_.setField(i, text.toStdString());
         });
         // Enter moves along the fields, and from the last one to the accept button.
         connect(field, &QLineEdit::returnPressed, this, [this, i] {
             if (i < 3) {
-                Ed[static_cast<std::size_t>(i + 1)]->setFocus();
+                edits_[static_cast<std::size_t>(i + 1)]->setFocus();
             } else {
-                OkEd->setFocus();
+                accept_->setFocus();
             }
         });
     }
-    connect(OkEd, &QToolButton::clicked, this, &FTools::onAccept);
-    connect(BtNou, &QToolButton::clicked, this, &FTools::onNew);
-    connect(BtBrr, &QToolButton::clicked, this, &FTools::onErase);
-    connect(BtCerc, &QPushButton::clicked, this, &FTools::onBrowse);
-    connect(BtOk, &QPushButton::clicked, this, &FTools::onOk);
-    connect(BtEsc, &QPushButton::clicked, this, &QWidget::close);
+    connect(accept_, &QToolButton::clicked, this, &ToolsEditor::onAccept);
+    connect(newTool_, &QToolButton::clicked, this, &ToolsEditor::onNew);
+    connect(erase_, &QToolButton::clicked, this, &ToolsEditor::onErase);
+    connect(browse_, &QPushButton::clicked, this, &ToolsEditor::onBrowse);
+    connect(ok_, &QPushButton::clicked, this, &ToolsEditor::onOk);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void FTools::applyTexts() {
+void ToolsEditor::applyTexts() {
     const ToolsEditorTexts& t = model_.texts();
     setWindowTitle(Q(t.caption));
-    EtTools->setText(Q(t.toolsLabel));
-    Lst->setAccessibleName(Q(t.toolsLabel));
-    Ped->setTitle(Q(t.toolFrame));
-    Ped->setAccessibleName(Q(t.toolFrame));
+    toolsLabel_->setText(Q(t.toolsLabel));
+    list_->setAccessibleName(Q(t.toolsLabel));
+    toolFrame_->setTitle(Q(t.toolFrame));
+    toolFrame_->setAccessibleName(Q(t.toolFrame));
     for (std::size_t i = 0; i < 4; ++i) {
-        Et[i]->setText(Q(t.labels[i]));
-        Ed[i]->setAccessibleName(Q(t.labels[i]));
+        labels_[i]->setText(Q(t.labels[i]));
+        edits_[i]->setAccessibleName(Q(t.labels[i]));
     }
-    BtCerc->setToolTip(Q(t.browseTip));
-    BtCerc->setAccessibleName(Q(t.browseTip));
+    browse_->setToolTip(Q(t.browseTip));
+    browse_->setAccessibleName(Q(t.browseTip));
     const std::array<std::pair<QToolButton*, const std::string*>, 3> pictures = {
-        {{OkEd, &t.acceptTip}, {BtNou, &t.newTip}, {BtBrr, &t.eraseTip}}};
+        {{accept_, &t.acceptTip}, {newTool_, &t.newTip}, {erase_, &t.eraseTip}}};
     for (const auto& [button, tip] : pictures) {
         button->setToolTip(Q(*tip));
         button->setAccessibleName(Q(*tip));
     }
-    BtOk->setAccessibleName(Q(t.okName));
-    BtEsc->setAccessibleName(Q(t.escName));
+    ok_->setAccessibleName(Q(t.okName));
+    cancel_->setAccessibleName(Q(t.escName));
 }
 
-void FTools::load(const std::string& commandLine) {
+void ToolsEditor::load(const std::string& commandLine) {
     loaded_ = false;
     model_.load(commandLine);
     applyTexts();
@@ -180,79 +180,79 @@ void FTools::load(const std::string& commandLine) {
     loaded_ = true;
 }
 
-void FTools::refresh() {
+void ToolsEditor::refresh() {
     refreshing_ = true;
     const std::vector<std::string>& titles = model_.list();
-    bool same = Lst->count() == static_cast<int>(titles.size());
-    for (int i = 0; same && i < Lst->count(); ++i) same = Lst->item(i)->text() == Q(titles[static_cast<std::size_t>(i)]);
+    bool same = list_->count() == static_cast<int>(titles.size());
+    for (int i = 0; same && i < list_->count(); ++i) same = list_->item(i)->text() == Q(titles[static_cast<std::size_t>(i)]);
     if (!same) {
-        Lst->clear();
-        for (const std::string& title : titles) Lst->addItem(Q(title));
+        list_->clear();
+        for (const std::string& title : titles) list_->addItem(Q(title));
     }
     const int row = model_.selectedRow();
     if (row < 0) {
         // Deselecting is no click on the list: the list's signals are held back meanwhile.
-        Lst->setCurrentRow(-1);
-        Lst->clearSelection();
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
     } else {
-        Lst->setCurrentRow(row);
+        list_->setCurrentRow(row);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         const QString text = Q(model_.fields()[i]);
-        if (Ed[i]->text() != text) Ed[i]->setText(text);
+        if (edits_[i]->text() != text) edits_[i]->setText(text);
     }
     refreshing_ = false;
 }
 
-void FTools::focusFirstField() {
-    if (loaded_) Ed[0]->setFocus();
+void ToolsEditor::focusFirstField() {
+    if (loaded_) edits_[0]->setFocus();
 }
 
-void FTools::onListRow(int row) {
+void ToolsEditor::onListRow(int row) {
     if (refreshing_ || row < 0) return;
     model_.select(row);
     refresh();
 }
 
-void FTools::onAccept() {
+void ToolsEditor::onAccept() {
     if (model_.accept(*desktop_)) {
         refresh();
         focusFirstField();
     }
 }
 
-void FTools::onNew() {
+void ToolsEditor::onNew() {
     model_.newTool();
     refresh();
     focusFirstField();
 }
 
-void FTools::onErase() {
+void ToolsEditor::onErase() {
     if (model_.erase(*desktop_)) {
         refresh();
         focusFirstField();
     }
 }
 
-void FTools::onBrowse() {
+void ToolsEditor::onBrowse() {
     model_.browse(*desktop_);
     refresh();
 }
 
-void FTools::onOk() {
+void ToolsEditor::onOk() {
     const ToolsEditorModel::OkResult result = model_.ok(*desktop_);
     if (result.refillMenu && menuOwner_) FillToolsMenu(menuOwner_, *desktop_);
     if (result.close) close();
 }
 
-void FTools::closeEvent(QCloseEvent* event) {
+void ToolsEditor::closeEvent(QCloseEvent* event) {
     loaded_ = false;
     event->accept();
 }
 
-FTools* ShowToolsEditor(QWidget* owner, Desktop& desktop) {
-    static QPointer<FTools> editor;
-    if (!editor) editor = new FTools(desktop, owner);
+ToolsEditor* ShowToolsEditor(QWidget* owner, Desktop& desktop) {
+    static QPointer<ToolsEditor> editor;
+    if (!editor) editor = new ToolsEditor(desktop, owner);
     editor->setDesktop(desktop);
     editor->setMenuOwner(owner);
     if (!editor->isVisible() || !editor->isLoaded()) {

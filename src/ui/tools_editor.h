@@ -1,4 +1,4 @@
-// The tools editor FTools: the list of tool titles, the four fields of one tool, browse, accept,
+// The tools editor ToolsEditor: the list of tool titles, the four fields of one tool, browse, accept,
 // new, delete, Ok and Esc. A modeless window, one for the run; every load settles the language.
 // The logic is ToolsEditorModel (src/tools); this window shows it and forwards its events.
 #pragma once
@@ -20,12 +20,12 @@ class QToolButton;
 
 namespace kalvero::ui {
 
-class FTools : public QWidget {
+class ToolsEditor : public QWidget {
     Q_OBJECT
 
 public:
     // desktop: message boxes and the file chooser; parent: the window that owns the editor.
-    explicit FTools(Desktop& desktop, QWidget* parent = nullptr);
+    explicit ToolsEditor(Desktop& desktop, QWidget* parent = nullptr);
 
     // The window's load: the language choice from commandLine or "Lng.txt", the texts of that
     // language, the tools list read again, the fields emptied.
@@ -60,21 +60,21 @@ private:
     bool loaded_ = false;
     bool refreshing_ = false;
 
-    QLabel* EtTools = nullptr;
-    QListWidget* Lst = nullptr;
-    QGroupBox* Ped = nullptr;
-    std::array<QLabel*, 4> Et{};
-    std::array<QLineEdit*, 4> Ed{};
-    QPushButton* BtCerc = nullptr;
-    QToolButton* OkEd = nullptr;
-    QToolButton* BtNou = nullptr;
-    QToolButton* BtBrr = nullptr;
-    QPushButton* BtOk = nullptr;
-    QPushButton* BtEsc = nullptr;
+    QLabel* toolsLabel_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QGroupBox* toolFrame_ = nullptr;
+    std::array<QLabel*, 4> labels_{};
+    std::array<QLineEdit*, 4> edits_{};
+    QPushButton* browse_ = nullptr;
+    QToolButton* accept_ = nullptr;
+    QToolButton* newTool_ = nullptr;
+    QToolButton* erase_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 // ShowToolsEditor(window): ToolsMenuOwner becomes owner; the one editor of the run is created on
 // first use, loaded (with kalvero::CommandLine) when it is not on screen, and shown modeless.
-FTools* ShowToolsEditor(QWidget* owner, Desktop& desktop);
+ToolsEditor* ShowToolsEditor(QWidget* owner, Desktop& desktop);
 
 }  // namespace kalvero::ui

@@ -1,4 +1,4 @@
-// FTesmo's events: each one goes to the model, then the window shows the model's state. The
+// MainWindow's events: each one goes to the model, then the window shows the model's state. The
 // window itself only measures where a mouse press fell.
 #include <QComboBox>
 #include <QKeyEvent>
@@ -24,9 +24,9 @@ bool IsEnter(QEvent* event) {
 
 }  // namespace
 
-QLineEdit* FTesmo::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLineEdit* MainWindow::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
-void FTesmo::wireEvents() {
+void MainWindow::wireEvents() {
     for (std::size_t i = 0; i < cases::kFieldCount; ++i) {
         const auto field = static_cast<cases::Field>(i);
         auto* w = findChild<QLineEdit*>(QString::fromUtf8(cases::ControlName(field)));
@@ -50,15 +50,15 @@ void FTesmo::wireEvents() {
     }
 
     for (int i = 0; i <= 5; ++i) {
-        idg_[i] = findChild<QLineEdit*>(Indexed(QStringLiteral("Idg"), i));
-        idg_[i]->installEventFilter(this);
+        geometricFields_[i] = findChild<QLineEdit*>(Indexed(QStringLiteral("Idg"), i));
+        geometricFields_[i]->installEventFilter(this);
     }
-    idpa_ = field("IdPA");
-    idpg_ = field("IdPG");
-    idpa_->installEventFilter(this);
-    idpg_->installEventFilter(this);
-    aritm_->installEventFilter(this);
-    geom_->installEventFilter(this);
+    arithmeticTerms_ = field("IdPA");
+    geometricTerms_ = field("IdPG");
+    arithmeticTerms_->installEventFilter(this);
+    geometricTerms_->installEventFilter(this);
+    arithmeticFrame_->installEventFilter(this);
+    geometricFrame_->installEventFilter(this);
 
     sumRowParts_[0] = findChild<QLabel*>(QStringLiteral("Etdecr"));
     sumRowParts_[1] = findChild<QLabel*>(QStringLiteral("EtS"));
@@ -70,7 +70,7 @@ void FTesmo::wireEvents() {
         refresh();
     });
 
-    for (int i = 0; i < 8; ++i) etm_[i] = findChild<QLabel*>(Indexed(QStringLiteral("EtM"), i));
+    for (int i = 0; i < 8; ++i) symbolLabels_[i] = findChild<QLabel*>(Indexed(QStringLiteral("EtM"), i));
     symbols_ = findChild<QComboBox*>(QStringLiteral("LstSmbs"));
     symbols_->installEventFilter(this);
     symbols_->lineEdit()->installEventFilter(this);
@@ -78,50 +78,50 @@ void FTesmo::wireEvents() {
     connect(symbols_->lineEdit(), &QLineEdit::textEdited, this, [this] { symbolTyped_ = true; });
 }
 
-void FTesmo::ok(int c) {
+void MainWindow::ok(int c) {
     model_.ok(c, *desktop_, chooser_);
     refresh();
 }
 
-void FTesmo::generate(int c) {
+void MainWindow::generate(int c) {
     model_.generate(c, *random_, *desktop_, chooser_);
     refresh();
 }
 
-void FTesmo::reset(int c) {
+void MainWindow::reset(int c) {
     model_.reset(c);
     refresh();
 }
 
-void FTesmo::save(int c) {
+void MainWindow::save(int c) {
     if (hooks_.saveCase) hooks_.saveCase(*this, c);
     refresh();
 }
 
-void FTesmo::saveAll() {
+void MainWindow::saveAll() {
     const std::string list = model_.saveAllRequested();
     if (hooks_.saveAll) hooks_.saveAll(*this, list);
     refresh();
 }
 
-void FTesmo::edited(cases::Field field, const QString& text) {
+void MainWindow::edited(cases::Field field, const QString& text) {
     model_.edit(field, text.toStdString());
     refresh();
 }
 
-void FTesmo::geometricEnter(int i) {
+void MainWindow::geometricEnter(int i) {
     const int next = model_.geometricEnter(i, *desktop_, chooser_);
     refresh();
-    if (next >= 0 && next <= 5) idg_[next]->setFocus(Qt::TabFocusReason);
+    if (next >= 0 && next <= 5) geometricFields_[next]->setFocus(Qt::TabFocusReason);
 }
 
-bool FTesmo::frameMouse(int c, QWidget* frame, QEvent* event) {
+bool MainWindow::frameMouse(int c, QWidget* frame, QEvent* event) {
     const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
     // A press on one of the frame's controls belongs to that control, not to the frame.
     if (frame->childAt(p)) return false;
     if (event->type() == QEvent::MouseButtonPress) {
         // The list's rectangle in frame coordinates, bounds included; a hidden list keeps its place.
-        const QWidget* list = c == 0 ? idpa_ : idpg_;
+        const QWidget* list = c == 0 ? arithmeticTerms_ : geometricTerms_;
         const QPoint corner = list->mapTo(frame, QPoint(0, 0));
         const bool inside = p.x() >= corner.x() && p.x() <= corner.x() + list->width() && p.y() >= corner.y() &&
                             p.y() <= corner.y() + list->height();
@@ -133,13 +133,13 @@ bool FTesmo::frameMouse(int c, QWidget* frame, QEvent* event) {
     return false;
 }
 
-void FTesmo::symbolActivated(int index) {
+void MainWindow::symbolActivated(int index) {
     symbolTyped_ = false;
     model_.symbolChosen(index);
     refresh();
 }
 
-void FTesmo::symbolEnter() {
+void MainWindow::symbolEnter() {
     // Only a text of the user's own becomes a symbol; Enter on a chosen entry does nothing.
     if (!symbolTyped_) return;
     symbolTyped_ = false;
@@ -147,12 +147,12 @@ void FTesmo::symbolEnter() {
     refresh();
 }
 
-bool FTesmo::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (IsEnter(event)) {
             for (int i = 0; i <= 5; ++i) {
-                if (watched == idg_[i]) {
+                if (watched == geometricFields_[i]) {
                     geometricEnter(i);
                     return true;
                 }
@@ -164,21 +164,21 @@ bool FTesmo::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonPress:
-        if (watched == aritm_) return frameMouse(0, aritm_, event);
-        if (watched == geom_) return frameMouse(2, geom_, event);
-        if (watched == idg_[5] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == arithmeticFrame_) return frameMouse(0, arithmeticFrame_, event);
+        if (watched == geometricFrame_) return frameMouse(2, geometricFrame_, event);
+        if (watched == geometricFields_[5] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             model_.sumFieldClicked();
             refresh();
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == idpa_ || watched == idpg_) {
-            model_.listDoubleClicked(watched == idpa_ ? 0 : 2);
+        if (watched == arithmeticTerms_ || watched == geometricTerms_) {
+            model_.listDoubleClicked(watched == arithmeticTerms_ ? 0 : 2);
             refresh();
             return true;
         }
-        if (watched == aritm_) return frameMouse(0, aritm_, event);
-        if (watched == geom_) return frameMouse(2, geom_, event);
+        if (watched == arithmeticFrame_) return frameMouse(0, arithmeticFrame_, event);
+        if (watched == geometricFrame_) return frameMouse(2, geometricFrame_, event);
         break;
     default:
         break;
@@ -186,7 +186,7 @@ bool FTesmo::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void FTesmo::refresh() {
+void MainWindow::refresh() {
     for (auto& [field, w] : fields_) {
         const QString text = QString::fromStdString(model_.text(field));
         if (w->text() != text) {
@@ -194,17 +194,17 @@ void FTesmo::refresh() {
             if (!w->hasFocus()) w->setCursorPosition(0);  // long lists show their beginning
         }
     }
-    idpa_->setVisible(model_.listVisible(0));
-    idpg_->setVisible(model_.listVisible(2));
+    arithmeticTerms_->setVisible(model_.listVisible(0));
+    geometricTerms_->setVisible(model_.listVisible(2));
     const bool sumRow = model_.sumRowShown();
-    idg_[5]->setVisible(sumRow);
+    geometricFields_[5]->setVisible(sumRow);
     for (QWidget* part : sumRowParts_) part->setEnabled(sumRow);
     for (int c = 0; c < cases::kCaseCount; ++c) save_[c]->setEnabled(model_.saveEnabled(c));
-    opGuard_->setEnabled(model_.saveAllEnabled());
+    saveAll_->setEnabled(model_.saveAllEnabled());
     refreshSymbols();
 }
 
-void FTesmo::refreshSymbols() {
+void MainWindow::refreshSymbols() {
     const std::vector<std::string>& entries = model_.symbols().list();
     bool same = symbols_->count() == static_cast<int>(entries.size());
     for (int i = 0; same && i < symbols_->count(); ++i)
@@ -219,7 +219,7 @@ void FTesmo::refreshSymbols() {
         if (index >= 0 && index < symbols_->count()) symbols_->setCurrentIndex(index);
     }
     const QString label = QString::fromStdString(model_.symbols().label());
-    for (QLabel* etm : etm_)
+    for (QLabel* etm : symbolLabels_)
         if (etm->text() != label) etm->setText(label);
 }
 

@@ -1,4 +1,4 @@
-// The small dialogs: Tria and its window FTria (entries, captions by language, the value it
+// The small dialogs: Tria and its window OptionChooser (entries, captions by language, the value it
 // returns for each way of closing), and the message boxes of the desktop seam (exact prompt,
 // title, icon and buttons, and the button pressed as the answer).
 #include <QAccessible>
@@ -97,7 +97,7 @@ void DialogsTest::tria_caption_follows_the_caller_or_the_language() {
 }
 
 void DialogsTest::option_chooser_controls_carry_their_names() {
-    kalvero::ui::FTria window;
+    kalvero::ui::OptionChooser window;
     window.fill("", "r=1;r=2");
     // Control name as objectName and accessible description; what a screen reader says.
     const QList<std::pair<QWidget*, QString>> controls{

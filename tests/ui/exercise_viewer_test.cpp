@@ -1,4 +1,4 @@
-// The exercise viewer FPrbls: captions by language, one window reused, the resize rules in
+// The exercise viewer ExerciseViewer: captions by language, one window reused, the resize rules in
 // pixels, and the save button appending the edited texts.
 #include <QFile>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 using kalvero::Exercise;
 using kalvero::RecordingDesktop;
-using kalvero::ui::FPrbls;
+using kalvero::ui::ExerciseViewer;
 
 using kalvero::uitest::Find;
 
@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, loadCaption);
         kalvero::Lng = static_cast<std::int16_t>(lng);
         RecordingDesktop desktop;
-        FPrbls viewer(desktop);
+        ExerciseViewer viewer(desktop);
         QCOMPARE(Find<QLabel>(&viewer, "EtEn")->text(), statement);
         QCOMPARE(Find<QLabel>(&viewer, "EtResp")->text(), answer);
         QCOMPARE(Find<QPlainTextEdit>(&viewer, "IdEn")->accessibleName(), statement);
@@ -62,7 +62,7 @@ private slots:
 
     void save_button_has_its_tip_and_a_picture() {
         RecordingDesktop desktop;
-        FPrbls viewer(desktop);
+        ExerciseViewer viewer(desktop);
         auto* btG = Find<QToolButton>(&viewer, "BtG");
         QCOMPARE(btG->toolTip(), QStringLiteral(" Guardar "));
         QVERIFY(!btG->icon().isNull());
@@ -72,14 +72,14 @@ private slots:
 
     void second_show_reuses_the_window_and_replaces_the_texts() {
         RecordingDesktop desktop;
-        QPointer<FPrbls> viewer;
-        FPrbls* first = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise);
+        QPointer<ExerciseViewer> viewer;
+        ExerciseViewer* first = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise);
         QVERIFY(first->isVisible());
         auto* idEn = Find<QPlainTextEdit>(first, "IdEn");
         QCOMPARE(idEn->document()->blockCount(), 2);  // the CR LF is one line break
         QCOMPARE(Find<QPlainTextEdit>(first, "IdResp")->toPlainText(), QStringLiteral("C = 1150 €"));
 
-        FPrbls* second = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", {"Other", "x = 1"});
+        ExerciseViewer* second = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", {"Other", "x = 1"});
         QCOMPARE(second, first);
         QCOMPARE(idEn->toPlainText(), QStringLiteral("Other"));
         QCOMPARE(Find<QPlainTextEdit>(first, "IdResp")->toPlainText(), QStringLiteral("x = 1"));
@@ -89,21 +89,21 @@ private slots:
 
     void closed_viewer_loads_anew_with_the_language_then_in_force() {
         RecordingDesktop desktop;
-        QPointer<FPrbls> viewer;
+        QPointer<ExerciseViewer> viewer;
         kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise);
         viewer->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(viewer.isNull());
 
         kalvero::Lng = 2;
-        FPrbls* again = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise);
+        ExerciseViewer* again = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise);
         QCOMPARE(Find<QLabel>(again, "EtEn")->text(), QStringLiteral("Enunciado"));
         delete again;
     }
 
     void first_display_gives_the_statement_box_the_answer_height() {
         RecordingDesktop desktop;
-        FPrbls viewer(desktop);
+        ExerciseViewer viewer(desktop);
         viewer.showExercise("Problem", kExercise);
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         const double k = viewer.pixelsPerTwip();
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, extraWidthTwips);
         QFETCH(int, extraHeightTwips);
         RecordingDesktop desktop;
-        FPrbls viewer(desktop);
+        ExerciseViewer viewer(desktop);
         viewer.showExercise("Problem", kExercise);
         const double k = viewer.pixelsPerTwip();
         auto* etResp = Find<QLabel>(&viewer, "EtResp");
@@ -153,7 +153,7 @@ private slots:
 
     void shrinking_below_the_answer_height_moves_the_block_but_keeps_the_sizes() {
         RecordingDesktop desktop;
-        FPrbls viewer(desktop);
+        ExerciseViewer viewer(desktop);
         viewer.showExercise("Problem", kExercise);
         auto* idEn = Find<QPlainTextEdit>(&viewer, "IdEn");
         auto* idResp = Find<QPlainTextEdit>(&viewer, "IdResp");
@@ -174,7 +174,7 @@ private slots:
         RecordingDesktop desktop;
         desktop.files = {path};
         const Exercise record = kExercise;
-        FPrbls viewer(desktop, nullptr, [&] { return dir.path().toStdString(); });
+        ExerciseViewer viewer(desktop, nullptr, [&] { return dir.path().toStdString(); });
         viewer.showExercise("Problem", record);
 
         auto* idResp = Find<QPlainTextEdit>(&viewer, "IdResp");

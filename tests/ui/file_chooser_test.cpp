@@ -1,4 +1,4 @@
-// The file chooser DFtxs driven through its widgets, found by objectName, in a temporary folder
+// The file chooser FileChooserDialog driven through its widgets, found by objectName, in a temporary folder
 // tree: texts by language, the type and file lists, Ok by button, Enter and double click,
 // delete, new folder, up and back, Dirlanc, Cancel and the close box. Every box and every
 // program start goes to a recording desktop.
@@ -22,7 +22,7 @@
 
 using kalvero::Answer;
 using kalvero::RecordingDesktop;
-using kalvero::ui::DFtxs;
+using kalvero::ui::FileChooserDialog;
 
 using kalvero::uitest::Find;
 
@@ -52,7 +52,7 @@ class FileChooserTest : public QObject {
     // and data beside it.
     std::unique_ptr<QTemporaryDir> dir;
     RecordingDesktop desktop;
-    std::unique_ptr<DFtxs> dialog;
+    std::unique_ptr<FileChooserDialog> dialog;
 
     QString at(const QString& relative) const { return dir->path() + QLatin1Char('/') + relative; }
     void makeFile(const QString& relative) {
@@ -62,14 +62,14 @@ class FileChooserTest : public QObject {
         f.write("x");
     }
     // Opens the dialog like ChooseFile, without entering its modal loop.
-    DFtxs* open(int mode, const QString& folder, const char* filter = "*.txt|*.*", int lng = 0,
+    FileChooserDialog* open(int mode, const QString& folder, const char* filter = "*.txt|*.*", int lng = 0,
                 bool withDirlanc = false, std::vector<kalvero::ui::Volume> volumes = {{"/", "/"}}) {
         kalvero::ui::ChooserOptions options;
         options.setup.processFolder = at("proc").toStdString();
         options.setup.dirlancProgram = at("bin/dirlanc").toStdString();
         options.volumes = std::move(volumes);
         if (withDirlanc) makeFile("bin/dirlanc");
-        dialog = std::make_unique<DFtxs>(desktop, options);
+        dialog = std::make_unique<FileChooserDialog>(desktop, options);
         folderArg = folder.toStdString();
         dialog->start(mode, folderArg, filter, lng);
         dialog->show();
@@ -114,7 +114,7 @@ private slots:
     void texts_follow_the_language() {
         QFETCH(int, lng);
         QFETCH(int, mode);
-        DFtxs* d = open(mode, at("proc/Prbls"), "*.txt|*.*", lng, true);
+        FileChooserDialog* d = open(mode, at("proc/Prbls"), "*.txt|*.*", lng, true);
         QTEST(d->windowTitle(), "caption");
         QTEST(Find<QLabel>(d, "EtNom")->text(), "name");
         QTEST(Find<QLabel>(d, "EtTp")->text(), "type");
@@ -131,7 +131,7 @@ private slots:
     }
 
     void type_list_comes_from_the_filter_and_filters_the_files() {
-        DFtxs* d = open(0, at("proc/Prbls"));
+        FileChooserDialog* d = open(0, at("proc/Prbls"));
         auto* lTps = Find<QComboBox>(d, "LTps");
         auto* lFtxs = Find<QListWidget>(d, "LFtxs");
         QCOMPARE(lTps->count(), 2);
@@ -152,7 +152,7 @@ private slots:
     }
 
     void clicking_a_file_names_it_and_ok_answers_its_path() {
-        DFtxs* d = open(0, at("proc/Prbls"));
+        FileChooserDialog* d = open(0, at("proc/Prbls"));
         auto* lFtxs = Find<QListWidget>(d, "LFtxs");
         QListWidgetItem* item = Item(lFtxs, "b.TXT");
         QVERIFY(item);
@@ -166,7 +166,7 @@ private slots:
     }
 
     void double_click_on_a_file_answers_it() {
-        DFtxs* d = open(0, at("proc/Prbls"));
+        FileChooserDialog* d = open(0, at("proc/Prbls"));
         auto* lFtxs = Find<QListWidget>(d, "LFtxs");
         QListWidgetItem* item = Item(lFtxs, "a.txt");
         QVERIFY(item);
@@ -178,7 +178,7 @@ private slots:
     }
 
     void enter_in_the_name_field_saves_with_the_type_extension() {
-        DFtxs* d = open(1, at("data"));
+        FileChooserDialog* d = open(1, at("data"));
         auto* idNom = Find<QLineEdit>(d, "IdNom");
         QTest::keyClicks(idNom, "prob1");
         QTest::keyClick(idNom, Qt::Key_Return);
@@ -187,7 +187,7 @@ private slots:
     }
 
     void missing_file_in_open_mode_keeps_the_dialog_open() {
-        DFtxs* d = open(0, at("data"));
+        FileChooserDialog* d = open(0, at("data"));
         auto* idNom = Find<QLineEdit>(d, "IdNom");
         QTest::keyClicks(idNom, "y.txt");
         QTest::keyClick(idNom, Qt::Key_Return);
@@ -198,7 +198,7 @@ private slots:
     }
 
     void folder_typed_as_a_name_is_shown_in_the_tree() {
-        DFtxs* d = open(0, at("data"));
+        FileChooserDialog* d = open(0, at("data"));
         auto* idNom = Find<QLineEdit>(d, "IdNom");
         QTest::keyClicks(idNom, "Prbls");  // relative to the process's current folder
         QTest::keyClick(idNom, Qt::Key_Return);
@@ -214,7 +214,7 @@ private slots:
     }
     void delete_key_asks_and_erases_only_on_yes() {
         QFETCH(bool, yes);
-        DFtxs* d = open(0, at("proc/Prbls"));
+        FileChooserDialog* d = open(0, at("proc/Prbls"));
         auto* lFtxs = Find<QListWidget>(d, "LFtxs");
         QListWidgetItem* item = Item(lFtxs, "a.txt");
         QVERIFY(item);
@@ -231,7 +231,7 @@ private slots:
     }
 
     void new_folder_field_creates_on_enter_and_hides_on_escape() {
-        DFtxs* d = open(0, at("proc/Prbls"), "*.txt|*.*", 1);
+        FileChooserDialog* d = open(0, at("proc/Prbls"), "*.txt|*.*", 1);
         auto* idNova = Find<QLineEdit>(d, "IdNova");
         QVERIFY(!idNova->isVisible());
         QTest::mouseClick(Find<QToolButton>(d, "BtNova"), Qt::LeftButton);
@@ -255,7 +255,7 @@ private slots:
     }
 
     void up_and_back_buttons_move_between_folders() {
-        DFtxs* d = open(0, at("proc"));
+        FileChooserDialog* d = open(0, at("proc"));
         auto* btRere = Find<QToolButton>(d, "BtRere");
         auto* lDirs = Find<QTreeWidget>(d, "LDirs");
         QVERIFY(!btRere->isEnabled());  // the process's current folder was asked for: no move
@@ -275,10 +275,10 @@ private slots:
     }
 
     void open_folder_button_starts_dirlanc_only_when_it_is_there() {
-        DFtxs* without = open(0, at("proc/Prbls"));
+        FileChooserDialog* without = open(0, at("proc/Prbls"));
         QVERIFY(!Find<QToolButton>(without, "BtObr")->isVisible());
 
-        DFtxs* d = open(0, at("proc/Prbls"), "*.txt|*.*", 0, true);
+        FileChooserDialog* d = open(0, at("proc/Prbls"), "*.txt|*.*", 0, true);
         auto* btObr = Find<QToolButton>(d, "BtObr");
         QVERIFY(btObr->isVisible());
         auto* lDirs = Find<QTreeWidget>(d, "LDirs");
@@ -293,7 +293,7 @@ private slots:
     }
 
     void cancel_and_the_close_box_answer_the_empty_text() {
-        DFtxs* d = open(0, at("proc/Prbls"));
+        FileChooserDialog* d = open(0, at("proc/Prbls"));
         QTest::keyClicks(Find<QLineEdit>(d, "IdNom"), "a.txt");
         QTest::mouseClick(Find<QPushButton>(d, "BtFuig"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
@@ -307,13 +307,13 @@ private slots:
     }
 
     void missing_folder_starts_in_the_process_folder() {
-        DFtxs* d = open(1, at("nowhere/Prbls"));
+        FileChooserDialog* d = open(1, at("nowhere/Prbls"));
         QCOMPARE(QString::fromStdString(folderArg), at("proc"));
         QCOMPARE(PathOf(CurrentFolderItem(Find<QTreeWidget>(d, "LDirs"))), at("proc"));
     }
 
     void volume_list_shows_the_volumes_and_reports_an_unreadable_one() {
-        DFtxs* d = open(0, at("proc"), "*.*", 0, false, {{"/", "/"}, {at("gone").toStdString(), "stick"}});
+        FileChooserDialog* d = open(0, at("proc"), "*.*", 0, false, {{"/", "/"}, {at("gone").toStdString(), "stick"}});
         auto* lDsks = Find<QComboBox>(d, "LDsks");
         QCOMPARE(lDsks->count(), 2);
         QCOMPARE(lDsks->currentText(), QStringLiteral("/"));

@@ -1,4 +1,4 @@
-// The main window FTesmo driven through its real widgets, found by objectName: Ok, Generate and
+// The main window MainWindow driven through its real widgets, found by objectName: Ok, Generate and
 // Reset of every case, DoneCases and Save all, the change handling, the terms lists, the
 // geometric Enter keys and the sum row, the symbol chooser and "NSmb.txt", the menus and hooks,
 // the about box, and the names a screen reader hears. Every modal box is scripted.
@@ -19,7 +19,7 @@
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 
-using kalvero::ui::FTesmo;
+using kalvero::ui::MainWindow;
 using kalvero::uitest::ChooserAction;
 using kalvero::uitest::ModalAnswerer;
 using kalvero::uitest::TemporaryCurrentDir;
@@ -94,7 +94,7 @@ private slots:
     void tab_order_runs_along_each_panel_and_reaches_every_button();
 
 private:
-    void open(kalvero::ui::FTesmoHooks hooks = {});
+    void open(kalvero::ui::MainWindowHooks hooks = {});
     QLineEdit* field(const QString& name) const;
     QPushButton* button(const QString& name) const;
     QAction* action(const QString& name) const;
@@ -109,7 +109,7 @@ private:
 
     std::unique_ptr<TemporaryCurrentDir> dir_;
     std::unique_ptr<ModalAnswerer> boxes_;
-    std::unique_ptr<FTesmo> window_;
+    std::unique_ptr<MainWindow> window_;
     int quits_ = 0;
     // Messages each test expects, checked in order at cleanup.
     std::vector<kalvero::uitest::ShownBox> expected_;
@@ -141,12 +141,12 @@ void MainWindowTest::cleanup() {
     }
 }
 
-void MainWindowTest::open(kalvero::ui::FTesmoHooks hooks) {
-    kalvero::ui::FTesmoOptions options;
+void MainWindowTest::open(kalvero::ui::MainWindowHooks hooks) {
+    kalvero::ui::MainWindowOptions options;
     options.hooks = std::move(hooks);
     options.random = std::make_unique<kalvero::cases::SeededRandom>(2026);
     options.quit = [this] { ++quits_; };
-    window_ = std::make_unique<FTesmo>(std::move(options));
+    window_ = std::make_unique<MainWindow>(std::move(options));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -216,8 +216,8 @@ void MainWindowTest::start_sequence_fills_the_tools_menu_before_its_other_steps(
     std::string startDir = "not yet asked";
     int lng = -1;
     std::string symbol;
-    kalvero::ui::FTesmoHooks hooks;
-    hooks.fillToolsMenu = [&](FTesmo& w) {
+    kalvero::ui::MainWindowHooks hooks;
+    hooks.fillToolsMenu = [&](MainWindow& w) {
         startDir = w.startDir();
         lng = kalvero::Lng;
         symbol = w.model().symbols().label();
@@ -644,14 +644,14 @@ void MainWindowTest::hooks_receive_save_all_save_and_tool_requests() {
     std::vector<std::string> saveLists;
     std::vector<int> saved;
     std::vector<int> tools;
-    kalvero::ui::FTesmoHooks hooks;
-    hooks.fillToolsMenu = [](FTesmo& w) {
+    kalvero::ui::MainWindowHooks hooks;
+    hooks.fillToolsMenu = [](MainWindow& w) {
         w.toolItem(1)->setText(QStringLiteral("Notes"));
         w.toolItem(1)->setVisible(true);
     };
-    hooks.saveAll = [&saveLists](FTesmo&, const std::string& list) { saveLists.push_back(list); };
-    hooks.saveCase = [&saved](FTesmo&, int c) { saved.push_back(c); };
-    hooks.runTool = [&tools](FTesmo&, int i) { tools.push_back(i); };
+    hooks.saveAll = [&saveLists](MainWindow&, const std::string& list) { saveLists.push_back(list); };
+    hooks.saveCase = [&saved](MainWindow&, int c) { saved.push_back(c); };
+    hooks.runTool = [&tools](MainWindow&, int i) { tools.push_back(i); };
     open(std::move(hooks));
 
     QVERIFY(action(Indexed("ITool", 1))->isVisible());
@@ -672,27 +672,27 @@ void MainWindowTest::about_box_is_one_window_with_title_and_version() {
     open();
     action("OpQuant")->trigger();
     action("OpQuant")->trigger();
-    const auto boxes = window_->findChildren<kalvero::ui::frmAbout*>();
+    const auto boxes = window_->findChildren<kalvero::ui::AboutBox*>();
     QCOMPARE(boxes.size(), 1);
-    kalvero::ui::frmAbout* about = boxes.first();
+    kalvero::ui::AboutBox* about = boxes.first();
     QVERIFY(about->isVisible());
     QVERIFY(!about->isModal());
     QCOMPARE(about->windowTitle(), QStringLiteral("About Kalvero"));
     QCOMPARE(about->accessibleDescription(), QStringLiteral("frmAbout"));
-    QCOMPARE(about->lblTitle->text(), QStringLiteral("Kalvero"));
-    QCOMPARE(about->lblVersion->text(), QStringLiteral("Version %1.%2.%3")
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Kalvero"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version %1.%2.%3")
                                             .arg(KALVERO_VERSION_MAJOR)
                                             .arg(KALVERO_VERSION_MINOR)
                                             .arg(KALVERO_VERSION_PATCH));
-    QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("Kalvero")));
+    QVERIFY(about->findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text().contains(QStringLiteral("Kalvero")));
     // The main window stays usable while the box is open.
     click(Indexed("BtGen", 0));
     QVERIFY(saveEnabled(0));
 
-    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     QVERIFY(about->isHidden());
     action("OpQuant")->trigger();
-    QCOMPARE(window_->findChildren<kalvero::ui::frmAbout*>().size(), 1);
+    QCOMPARE(window_->findChildren<kalvero::ui::AboutBox*>().size(), 1);
     QVERIFY(about->isVisible());
 }
 

@@ -14,7 +14,7 @@
 #include "ui/program_services.h"
 #include "ui/qt_desktop.h"
 
-using kalvero::ui::FTesmo;
+using kalvero::ui::MainWindow;
 using kalvero::uitest::ModalAnswerer;
 using kalvero::uitest::TemporaryCurrentDir;
 
@@ -22,20 +22,20 @@ class ProgramServicesTest : public QObject {
     Q_OBJECT
 
 private:
-    static void Type(FTesmo& w, const char* field, const char* text) {
+    static void Type(MainWindow& w, const char* field, const char* text) {
         auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(field));
         QVERIFY(edit);
         edit->clear();
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
-    static void Click(FTesmo& w, const char* button) {
+    static void Click(MainWindow& w, const char* button) {
         auto* b = w.findChild<QPushButton*>(QString::fromLatin1(button));
         QVERIFY(b);
         QVERIFY(b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
     }
     // Simple interest c = 1000, r = 5, t = 3 and compound interest c = 100, r = 5, t = 10.
-    static void SolveTwoInterestCases(FTesmo& w) {
+    static void SolveTwoInterestCases(MainWindow& w) {
         Type(w, "IdI(0)", "1000");
         Type(w, "IdI(1)", "5");
         Type(w, "IdI(2)", "3");
@@ -51,7 +51,7 @@ private slots:
         TemporaryCurrentDir dir;
         QVERIFY(dir.ok());
         ModalAnswerer answerer;
-        FTesmo w(kalvero::ui::ProgramOptions());
+        MainWindow w(kalvero::ui::ProgramOptions());
         kalvero::ui::PlugFileChooser(w);
         SolveTwoInterestCases(w);
         Click(w, "BtGuard(4)");
@@ -72,7 +72,7 @@ private slots:
         TemporaryCurrentDir dir;
         QVERIFY(dir.ok());
         ModalAnswerer answerer;
-        FTesmo w(kalvero::ui::ProgramOptions());
+        MainWindow w(kalvero::ui::ProgramOptions());
         std::string asked;
         const std::string target = (dir.path() + QStringLiteral("/prob1.txt")).toStdString();
         w.desktop().fileChooser = [&](int mode, std::string& folder, const std::string& filter) {
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(dir.ok());
         QVERIFY(dir.write(QStringLiteral("Tools.rel"), "Editor\r\nnotepad.exe\r\n\r\n\r\nCalc\r\ncalc.exe\r\n\r\n\r\n\r\n"));
         ModalAnswerer answerer;
-        FTesmo w(kalvero::ui::ProgramOptions());
+        MainWindow w(kalvero::ui::ProgramOptions());
         QVERIFY(w.toolItem(1)->isVisible());
         QCOMPARE(w.toolItem(1)->text(), QStringLiteral("Editor"));
         QCOMPARE(w.toolItem(2)->text(), QStringLiteral("Calc"));
@@ -128,7 +128,7 @@ private slots:
         } restore;  // also when a check fails half-way
         kalvero::CommandLine = "CAT";
         kalvero::Lng = 2;
-        FTesmo w(kalvero::ui::ProgramOptions());
+        MainWindow w(kalvero::ui::ProgramOptions());
         QCOMPARE(int(kalvero::Lng), 0);
         w.findChild<QAction*>(QStringLiteral("OpEdTools"))->trigger();
         QCOMPARE(int(kalvero::Lng), 1);
@@ -145,7 +145,7 @@ private slots:
         TemporaryCurrentDir dir;
         QVERIFY(dir.ok());
         ModalAnswerer answerer;
-        FTesmo w(kalvero::ui::ProgramOptions());
+        MainWindow w(kalvero::ui::ProgramOptions());
         answerer.expectBox();
         w.findChild<QAction*>(QStringLiteral("OpWeb"))->trigger();
         QCOMPARE(answerer.boxes.size(), size_t(1));

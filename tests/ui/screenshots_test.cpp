@@ -19,14 +19,14 @@
 #include "ui/main_window.h"
 #include "ui/option_chooser.h"
 
-using kalvero::ui::FTesmo;
+using kalvero::ui::MainWindow;
 
 namespace {
 
-QWidget* Panels(FTesmo& w) { return static_cast<QScrollArea*>(w.centralWidget())->widget(); }
+QWidget* Panels(MainWindow& w) { return static_cast<QScrollArea*>(w.centralWidget())->widget(); }
 
 // The window at the size its panels ask for.
-void NaturalSize(FTesmo& w) { w.resize(Panels(w)->sizeHint() + QSize(0, w.menuBar()->sizeHint().height())); }
+void NaturalSize(MainWindow& w) { w.resize(Panels(w)->sizeHint() + QSize(0, w.menuBar()->sizeHint().height())); }
 
 // The width a line edit has for its text: the style's contents rectangle less the text margins
 // and the two pixels the line edit keeps free on each side.
@@ -44,7 +44,7 @@ int TextRoom(const QLineEdit* e) {
 
 // The fields of the window whose text is wider than the field, as "name: text". The four terms
 // lists are left out: their texts grow with the number of terms and are read by scrolling.
-QStringList CutTexts(const FTesmo& w) {
+QStringList CutTexts(const MainWindow& w) {
     static const QStringList lists{"IdPA", "IdPG", "IdTrms", "IdTG"};
     QStringList cut;
     for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
@@ -125,7 +125,7 @@ void ScreenshotsTest::main_window_fits_a_1366_by_768_screen() {
     QFont font = QApplication::font();
     font.setPointSizeF(points);
     QApplication::setFont(font);
-    FTesmo window;
+    MainWindow window;
     // Room left by a task bar and the window's title bar and borders on a 1366 x 768 screen.
     const QSize room(1366 - 16, 768 - 48 - 40);
     const QSize least = Panels(window)->minimumSizeHint() + QSize(0, window.menuBar()->sizeHint().height());
@@ -176,7 +176,7 @@ void ScreenshotsTest::results_show_whole_in_their_fields() {
     QFETCH(FieldTexts, inputs);
     QFETCH(QString, longest);
     QFETCH(int, chars);
-    FTesmo window;
+    MainWindow window;
     NaturalSize(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -194,10 +194,10 @@ void ScreenshotsTest::results_show_whole_in_their_fields() {
 }
 
 void ScreenshotsTest::every_window_renders_to_a_picture() {
-    kalvero::ui::FTesmoOptions options;
+    kalvero::ui::MainWindowOptions options;
     // A seed whose geometric exercise has a ratio below 1, so the sum row shows too.
     options.random = std::make_unique<kalvero::cases::SeededRandom>(4);
-    FTesmo window(std::move(options));
+    MainWindow window(std::move(options));
     NaturalSize(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -209,7 +209,7 @@ void ScreenshotsTest::every_window_renders_to_a_picture() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(save(&window, "main-window-generated.png"));
 
-    kalvero::ui::FTria chooser(&window);
+    kalvero::ui::OptionChooser chooser(&window);
     chooser.fill("hay  2 soluciones", "r=0.14645;r=0.85355");
     chooser.LstOps->setCurrentRow(1);
     chooser.show();
@@ -217,7 +217,7 @@ void ScreenshotsTest::every_window_renders_to_a_picture() {
     QVERIFY(save(&chooser, "option-chooser.png"));
     chooser.hide();
 
-    kalvero::ui::frmAbout about(&window);
+    kalvero::ui::AboutBox about(&window);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(save(&about, "about-box.png"));

@@ -24,7 +24,7 @@
 using kalvero::Answer;
 using kalvero::RecordingDesktop;
 using kalvero::Tool;
-using kalvero::ui::FTools;
+using kalvero::ui::ToolsEditor;
 
 namespace {
 
@@ -74,7 +74,7 @@ private slots:
     void fill_tools_menu_without_menu_items_says_no_form();
 
 private:
-    FTools* editor();
+    ToolsEditor* editor();
     QLineEdit* field(int i) const { return editor_->findChild<QLineEdit*>(Indexed("Ed", i)); }
     QListWidget* list() const { return editor_->findChild<QListWidget*>(QStringLiteral("Lst")); }
     template <typename T>
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<kalvero::uitest::TemporaryCurrentDir> dir_;
     std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes_;
     RecordingDesktop desktop_;
-    std::unique_ptr<FTools> editor_;
+    std::unique_ptr<ToolsEditor> editor_;
 };
 
 void ToolsEditorTest::init() {
@@ -101,7 +101,7 @@ void ToolsEditorTest::init() {
     kalvero::CommandLine.clear();
     kalvero::ToolList.fill(Tool{});
     kalvero::NTools = 0;
-    editor_ = std::make_unique<FTools>(desktop_);
+    editor_ = std::make_unique<ToolsEditor>(desktop_);
 }
 
 void ToolsEditorTest::cleanup() {
@@ -115,7 +115,7 @@ void ToolsEditorTest::cleanup() {
     kalvero::NTools = 0;
 }
 
-FTools* ToolsEditorTest::editor() { return editor_.get(); }
+ToolsEditor* ToolsEditorTest::editor() { return editor_.get(); }
 
 void ToolsEditorTest::saveTools(const std::vector<Tool>& tools) {
     kalvero::NTools = 0;
@@ -363,7 +363,7 @@ void ToolsEditorTest::show_tools_editor_reloads_only_after_a_close() {
     MenuOwner owner;
     saveTools({{"Saved", "s.exe", "", ""}});
     kalvero::CommandLine = "cat";
-    FTools* shown = kalvero::ui::ShowToolsEditor(&owner, desktop_);
+    ToolsEditor* shown = kalvero::ui::ShowToolsEditor(&owner, desktop_);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->windowTitle(), QStringLiteral("Edició eines"));
     auto* title = shown->findChild<QLineEdit*>(Indexed("Ed", 0));

@@ -165,18 +165,18 @@ TEST_F(Chooser, filter_fills_the_type_list_and_the_first_type_filters_the_files)
 
 TEST_F(Chooser, open_shows_the_requested_folder_after_the_process_folder) {
     open(1, temp / "proc/Prbls");
-    EXPECT_EQ(chooser.DlgFolder(), temp / "proc/Prbls");
-    EXPECT_EQ(chooser.DlgPrevFolder(), proc);
+    EXPECT_EQ(chooser.folder(), temp / "proc/Prbls");
+    EXPECT_EQ(chooser.previousFolder(), proc);
     EXPECT_TRUE(chooser.backEnabled());
     EXPECT_EQ(folderArg, temp / "proc/Prbls");
-    EXPECT_EQ(chooser.DlgMode(), 1);
+    EXPECT_EQ(chooser.mode(), 1);
     EXPECT_EQ(chooser.caption(), "Save");
     EXPECT_FALSE(chooser.closed());
 }
 
 TEST_F(Chooser, missing_folder_is_replaced_by_the_process_folder_also_for_the_caller) {
     open(0, temp / "proc/nothing/here");
-    EXPECT_EQ(chooser.DlgFolder(), proc);
+    EXPECT_EQ(chooser.folder(), proc);
     EXPECT_EQ(folderArg, proc);
     EXPECT_FALSE(chooser.backEnabled());  // the shown folder did not change
     EXPECT_EQ(chooser.caption(), "Open");
@@ -256,9 +256,9 @@ TEST_F(Chooser, accept_steps) {
         c.accept();
         EXPECT_EQ(c.closed(), row.closes);
         if (row.closes) {
-            EXPECT_EQ(c.DlgResult(), row.result);
+            EXPECT_EQ(c.result(), row.result);
         } else {
-            EXPECT_EQ(c.DlgFolder(), row.folderAfter);
+            EXPECT_EQ(c.folder(), row.folderAfter);
         }
         if (row.title.empty()) {
             EXPECT_TRUE(d.messages.empty());
@@ -280,40 +280,40 @@ TEST_F(Chooser, cancel_after_an_earlier_choice_returns_the_empty_text) {
     open(0, temp / "proc/Prbls");
     accept("a.txt");
     ASSERT_TRUE(chooser.closed());
-    EXPECT_EQ(chooser.DlgResult(), temp / "proc/Prbls/a.txt");
+    EXPECT_EQ(chooser.result(), temp / "proc/Prbls/a.txt");
 
     open(0, temp / "proc/Prbls");
     EXPECT_FALSE(chooser.closed());
-    EXPECT_EQ(chooser.DlgResult(), "");
+    EXPECT_EQ(chooser.result(), "");
     chooser.cancel();
     EXPECT_TRUE(chooser.closed());
-    EXPECT_EQ(chooser.DlgResult(), "");
+    EXPECT_EQ(chooser.result(), "");
 }
 
 TEST_F(Chooser, up_goes_to_the_parent_and_stops_at_the_root) {
     open(0, temp / "proc/Prbls");
     chooser.up();
-    EXPECT_EQ(chooser.DlgFolder(), proc);
-    EXPECT_EQ(chooser.DlgPrevFolder(), temp / "proc/Prbls");
+    EXPECT_EQ(chooser.folder(), proc);
+    EXPECT_EQ(chooser.previousFolder(), temp / "proc/Prbls");
 
     std::string root = "/";
     chooser.open(0, root, "*.*", 0);
     chooser.setFolder("/");
-    const std::string prev = chooser.DlgPrevFolder();
+    const std::string prev = chooser.previousFolder();
     chooser.up();
-    EXPECT_EQ(chooser.DlgFolder(), "/");
-    EXPECT_EQ(chooser.DlgPrevFolder(), prev);
+    EXPECT_EQ(chooser.folder(), "/");
+    EXPECT_EQ(chooser.previousFolder(), prev);
     EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(Chooser, back_goes_to_the_process_folder_first_and_then_back_and_forth) {
     open(0, temp / "proc/Prbls");
     chooser.back();
-    EXPECT_EQ(chooser.DlgFolder(), proc);
+    EXPECT_EQ(chooser.folder(), proc);
     chooser.back();
-    EXPECT_EQ(chooser.DlgFolder(), temp / "proc/Prbls");
+    EXPECT_EQ(chooser.folder(), temp / "proc/Prbls");
     chooser.back();
-    EXPECT_EQ(chooser.DlgFolder(), proc);
+    EXPECT_EQ(chooser.folder(), proc);
 }
 
 TEST_F(Chooser, back_to_a_vanished_folder_is_reported_and_the_dialog_stays) {
@@ -321,7 +321,7 @@ TEST_F(Chooser, back_to_a_vanished_folder_is_reported_and_the_dialog_stays) {
     chooser.setFolder(temp / "data");
     fs::remove_all(temp / "proc/Prbls/sub");
     chooser.back();
-    EXPECT_EQ(chooser.DlgFolder(), temp / "data");
+    EXPECT_EQ(chooser.folder(), temp / "data");
     EXPECT_FALSE(chooser.closed());
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].title, "Folder not found");
@@ -426,12 +426,12 @@ TEST_F(Chooser, new_folder_names_that_cannot_be_used) {
 TEST_F(Chooser, unreadable_drive_is_reported_and_the_folder_stays) {
     open(0, proc);
     chooser.driveChosen(temp / "no-such-volume", "E: [stick]");
-    EXPECT_EQ(chooser.DlgFolder(), proc);
+    EXPECT_EQ(chooser.folder(), proc);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0], (Message{"No hi ha disc a  E: [stick]", "No accessible", Icon::None, Buttons::Ok}));
 
     chooser.driveChosen("/", "/");
-    EXPECT_EQ(chooser.DlgFolder(), "/");
+    EXPECT_EQ(chooser.folder(), "/");
 }
 
 TEST_F(Chooser, open_folder_button_shows_only_when_dirlanc_is_beside_the_program) {

@@ -22,7 +22,7 @@ struct ShownBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// What one option chooser (FTria) showed.
+// What one option chooser (OptionChooser) showed.
 struct ShownChooser {
     QString caption;
     QStringList entries;
