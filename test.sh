@@ -8,8 +8,7 @@ ensure_packages
 ensure_comma_locale
 export QT_QPA_PLATFORM=offscreen
 build release
-ctest --test-dir build/release --output-on-failure -j "$(jobs_count)"
+ctest --preset release -j "$(jobs_count)"
 build asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$(jobs_count)"
+ctest --preset asan -j "$(jobs_count)"
 echo "all tests passed"

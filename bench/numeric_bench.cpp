@@ -19,7 +19,7 @@
 #include "numeric/formula.h"
 #include "numeric/number.h"
 #include "numeric/roots.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace {
 
@@ -287,7 +287,6 @@ void PrintSummary(const std::map<std::string, double>& seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    BuildFunctions();
     const std::pair<const char*, std::string> fields[] = {
         {"Calc/number", "1500"},
         {"Calc/1500*(1+3/100)", "1500*(1+3/100)"},

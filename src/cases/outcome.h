@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fields.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace kalvero::cases {
 

@@ -4,9 +4,10 @@
 
 namespace kalvero::cases {
 
-SeededRandom SeededRandom::FromClock() {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return SeededRandom(static_cast<std::uint64_t>(ticks));
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+SeededRandom SeededRandom::FromClock() { return SeededRandom(ClockSeed()); }
 
 }  // namespace kalvero::cases

@@ -12,6 +12,9 @@ public:
     virtual double next() = 0;
 };
 
+// A seed from the clock, as the program takes one at start.
+std::uint64_t ClockSeed();
+
 // Mersenne twister; seeded from the clock in the program and from a fixed seed in tests.
 class SeededRandom : public RandomSource {
 public:

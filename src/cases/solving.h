@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fields.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace kalvero::cases {
 

@@ -3,7 +3,7 @@
 #include "cases/case_table.h"
 #include "cases/random.h"
 #include "commands.h"
-#include "numeric/recording_desktop.h"
+#include "cli_desktop.h"
 
 namespace kalvero::cli {
 namespace {
@@ -60,8 +60,8 @@ nlohmann::json FieldsJson(const std::vector<FieldWrite>& writes) {
     return fields;
 }
 
-nlohmann::json Run(const Request& r, FieldTexts& texts, RecordingDesktop& desktop) {
-    desktop.choices.push_back(r.choose);
+nlohmann::json Run(const Request& r, FieldTexts& texts, CliDesktop& desktop) {
+    desktop.choice = r.choose;
     Chooser chooser = [&](const std::string& caption, const std::string& options) {
         return desktop.choose(caption, options);
     };
@@ -92,7 +92,7 @@ bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json
     FieldTexts texts;
     const std::span<const Field> inputs = Case(r.c).inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i) texts.set(inputs[i], i < r.texts.size() ? r.texts[i] : "");
-    RecordingDesktop desktop;
+    CliDesktop desktop;
     std::vector<FieldWrite> generated;
     if (generate) {
         SeededRandom random = r.seed ? SeededRandom(*r.seed) : SeededRandom::FromClock();

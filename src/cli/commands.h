@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace kalvero::cli {
 

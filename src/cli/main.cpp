@@ -40,7 +40,6 @@ Messages are {"prompt", "title", "icon": "exclamation"|"none", "buttons": "ok"|"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    kalvero::BuildFunctions();
     if (argc < 2) {
         std::cerr << "kalvero-cli: no command; try kalvero-cli --help\n";
         return 2;

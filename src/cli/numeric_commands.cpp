@@ -6,7 +6,7 @@
 #include "numeric/calc.h"
 #include "numeric/formula.h"
 #include "numeric/number.h"
-#include "numeric/recording_desktop.h"
+#include "cli_desktop.h"
 #include "numeric/roots.h"
 
 namespace kalvero::cli {
@@ -52,7 +52,7 @@ void Expect(const Args& args, std::size_t n, const char* usage) {
 }  // namespace
 
 bool RunNumericCommand(const std::string& command, const Args& args, nlohmann::json& out) {
-    RecordingDesktop desktop;
+    CliDesktop desktop;
     if (command == "calc") {
         Expect(args, 1, "calc TEXT");
         double v = Calc(args[0], desktop);

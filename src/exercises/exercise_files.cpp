@@ -104,9 +104,9 @@ Message NotOpenedMessage(const std::string& path, int lng) {
     return {path + NL + NL + kTexts[i], kTitles[i], Icon::Exclamation, Buttons::Ok};
 }
 
-void ShowSaved(const std::string& path, Desktop& desktop) {
-    if (desktop.show(SavedMessage(path, Lng)) != Answer::Yes) return;
-    if (!desktop.openDocument(path)) desktop.show(NotOpenedMessage(path, Lng));
+void ShowSaved(const std::string& path, Desktop& desktop, int language) {
+    if (desktop.show(SavedMessage(path, language)) != Answer::Yes) return;
+    if (!desktop.openDocument(path)) desktop.show(NotOpenedMessage(path, language));
 }
 
 namespace {
@@ -117,26 +117,26 @@ std::string ChooseSaveFile(Desktop& desktop, const std::string& currentFolder) {
     return desktop.chooseFile(1, folder, kExerciseFilter);
 }
 
-SaveResult AppendAndConfirm(const std::string& path, const std::string& text, Desktop& desktop) {
+SaveResult AppendAndConfirm(const std::string& path, const std::string& text, Desktop& desktop, int language) {
     const WriteResult written = AppendText(path, text);
     if (!written.ok) {
-        desktop.show(NotSavedMessage(path, written.reason, Lng));
+        desktop.show(NotSavedMessage(path, written.reason, language));
         return SaveResult::Failed;
     }
-    ShowSaved(path, desktop);
+    ShowSaved(path, desktop, language);
     return SaveResult::Saved;
 }
 
 }  // namespace
 
-SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::string& currentFolder) {
+SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::string& currentFolder, int language) {
     const std::string path = ChooseSaveFile(desktop, currentFolder);
     if (path.empty()) return SaveResult::Cancelled;
-    return AppendAndConfirm(path, ExerciseBlock(exercise), desktop);
+    return AppendAndConfirm(path, ExerciseBlock(exercise), desktop, language);
 }
 
 SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises,
-                         Desktop& desktop, const std::string& currentFolder,
+                         Desktop& desktop, const std::string& currentFolder, int language,
                          const ShowExerciseFn& showExercise) {
     if (which >= 0) {
         if (which < kCaseCount && showExercise) showExercise(kViewerTitle, exercises[which]);
@@ -156,14 +156,14 @@ SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseT
 
     const std::string path = ChooseSaveFile(desktop, currentFolder);
     if (path.empty()) return SaveResult::Cancelled;
-    return AppendAndConfirm(path, blocks, desktop);
+    return AppendAndConfirm(path, blocks, desktop, language);
 }
 
-void OpenExerciseFile(Desktop& desktop, const std::string& startDir) {
+void OpenExerciseFile(Desktop& desktop, const std::string& startDir, int language) {
     std::string folder = JoinPath(startDir, kExerciseFolder);
     const std::string path = desktop.chooseFile(0, folder, kExerciseFilter);
     if (path.empty()) return;
-    if (!desktop.openDocument(path)) desktop.show(NotOpenedMessage(path, Lng));
+    if (!desktop.openDocument(path)) desktop.show(NotOpenedMessage(path, language));
 }
 
 }  // namespace kalvero::exercises

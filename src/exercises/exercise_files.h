@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cases/exercise.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace kalvero::exercises {
 
@@ -41,8 +41,9 @@ WriteResult WriteExercise(const Exercise& exercise, const std::string& path);
 enum class SaveResult { Cancelled, Saved, Failed };
 
 // Asks for a file in currentFolder/Prbls (save mode) and appends the exercise to it, then the
-// confirmation box; a file that cannot be written gets one message box instead.
-SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::string& currentFolder);
+// confirmation box; a file that cannot be written gets one message box instead. language: the
+// dialogs' language of the boxes (0 English, 1 Catalan, 2 Spanish), as for every call below.
+SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::string& currentFolder, int language);
 
 // Opens the exercise viewer with a title and a copy of one exercise.
 using ShowExerciseFn = std::function<void(const std::string& title, const Exercise& exercise)>;
@@ -51,14 +52,14 @@ using ShowExerciseFn = std::function<void(const std::string& title, const Exerci
 // which -1 (Save all): the blocks of the cases of saveList, left to right, appended to one
 // chosen file in one write, then the confirmation. An empty save list does nothing.
 SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises,
-                         Desktop& desktop, const std::string& currentFolder,
+                         Desktop& desktop, const std::string& currentFolder, int language,
                          const ShowExerciseFn& showExercise);
 
-// The confirmation box in the language of Lng; Yes opens the file in the desktop's text editor.
-void ShowSaved(const std::string& path, Desktop& desktop);
+// The confirmation box; Yes opens the file in the desktop's text editor.
+void ShowSaved(const std::string& path, Desktop& desktop, int language);
 
 // File > Open: asks for a file in startDir/Prbls (open mode) and opens it in the text editor.
-void OpenExerciseFile(Desktop& desktop, const std::string& startDir);
+void OpenExerciseFile(Desktop& desktop, const std::string& startDir, int language);
 
 // The boxes of this unit, for the language index lng (0 English, 1 Catalan, 2 Spanish).
 Message SavedMessage(const std::string& path, int lng);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace kalvero::exercises {
 

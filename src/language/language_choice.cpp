@@ -1,7 +1,6 @@
 #include "language/language_choice.h"
 
 #include "language/item_reader.h"
-#include "language/language.h"
 #include "numeric/text_helpers.h"
 
 #include <utility>
@@ -15,18 +14,18 @@ std::int16_t LanguageOfWord(std::string_view word) {
     return 0;
 }
 
-bool ChooseLanguage(std::string_view commandLine) {
+bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language) {
     if (!commandLine.empty()) {
-        Lng = LanguageOfWord(commandLine);
+        language = LanguageOfWord(commandLine);
         return false;
     }
     std::string text;
-    if (!ReadWholeFile("Lng.txt", text)) return true;
+    if (!ReadWholeFile(folder / "Lng.txt", text)) return true;
     ItemReader reader(std::move(text));
     if (reader.AtEnd()) return true;
     const std::string word = reader.Next();
     if (word.empty()) return true;
-    Lng = LanguageOfWord(word);
+    language = LanguageOfWord(word);
     return false;
 }
 

@@ -1,8 +1,9 @@
 // How the dialogs' language is settled when the tools editor loads: a word on the command line,
-// else the first item of "Lng.txt" in the current folder. Sets Lng (language.h).
+// else the first item of "Lng.txt" in the settings folder.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,10 @@ namespace kalvero {
 std::int16_t LanguageOfWord(std::string_view word);
 
 
-// The language choice. A non-empty command line decides alone; an empty one lets the first item
-// of "Lng.txt" (current folder) decide. Returns NoLngWord: true when neither supplied a word, and
-// Lng then keeps its value. A missing or unreadable "Lng.txt", an empty one and one whose first
-// item is empty all supply no word; the file is read once, never again in a loop.
-bool ChooseLanguage(std::string_view commandLine);
+// The language choice into language. A non-empty command line decides alone; an empty one lets
+// the first item of "Lng.txt" in folder decide. Returns true when neither supplied a word
+// (NoLngWord), and language then keeps its value. A missing or unreadable "Lng.txt", an empty
+// one and one whose first item is empty all supply no word; the file is read once.
+bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language);
 
 }  // namespace kalvero

@@ -1,4 +1,4 @@
-// The texts of the tools editor ToolsEditor in the three languages, indexed by Lng (0 English,
+// The texts of the tools editor in the three languages, indexed by the language (0 English,
 // 1 Catalan, 2 Spanish). The editor takes its table at load; its messages use the same table.
 #pragma once
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "expression.h"
-#include "seam.h"
+#include "seam/seam.h"
 
 namespace kalvero {
 

@@ -8,32 +8,6 @@
 
 namespace kalvero {
 
-namespace {
-
-// The function table and the operator precedences as the program defines them.
-constexpr std::array<std::string_view, kFunctionCount> kFunctionNames = {
-    "sin", "cos", "tg", "ln", "exp", "ctg", "cosec", "sec", "log", "abs", "sinh", "cosh", "tgh", "atn", "sqr", "sing", "cosg"};
-constexpr std::array<int, 5> kOpPrec = {0, 0, 1, 1, 2};
-
-std::array<std::string, kFunctionCount> Names() {
-    std::array<std::string, kFunctionCount> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kFunctionNames[i]);
-    return names;
-}
-
-}  // namespace
-
-// Filled from the start, so that evaluating never depends on the start sequence having run.
-std::array<std::string, kFunctionCount> FunNames = Names();
-const std::array<std::string_view, kFunctionCount> kFunctionCodes = {
-    "s", "c", "t", "l", "e", "ê", "è", "é", "d", "a", "à", "á", "â", "ä", "Þ", "S", "C"};
-std::array<int, 5> OpPrec = kOpPrec;
-
-void BuildFunctions() {
-    OpPrec = kOpPrec;
-    FunNames = Names();
-}
-
 double Log10(double v) { return std::log(v) / std::log(10.0); }
 
 namespace {
@@ -60,7 +34,9 @@ int FunctionAt(std::string_view t, std::size_t& codeLength) {
     return 0;
 }
 
-int Precedence(char op) { return op == '+' || op == '-' ? kOpPrec[0] : op == '^' ? kOpPrec[4] : kOpPrec[2]; }
+int Precedence(char op) {
+    return op == '+' || op == '-' ? kOperatorPrecedence[0] : op == '^' ? kOperatorPrecedence[4] : kOperatorPrecedence[2];
+}
 
 // The formula language splits a text at its last operator of depth 0 of the lowest precedence
 // (a sign that is not the text's first character and does not follow an e or E; else a "*" or

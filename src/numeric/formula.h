@@ -13,14 +13,13 @@ namespace kalvero {
 
 inline constexpr int kFunctionCount = 17;
 
-// Function names 1..17 (index 0..16) and their codes, in table order.
-extern std::array<std::string, kFunctionCount> FunNames;
-extern const std::array<std::string_view, kFunctionCount> kFunctionCodes;
-// Precedence of "+-*/^" in that order.
-extern std::array<int, 5> OpPrec;
-
-// Fills FunNames and OpPrec with the function table (part of the main window's start).
-void BuildFunctions();
+// The function table (FunNames): names 1..17 (index 0..16) and their codes, in table order.
+inline constexpr std::array<std::string_view, kFunctionCount> kFunctionNames = {
+    "sin", "cos", "tg", "ln", "exp", "ctg", "cosec", "sec", "log", "abs", "sinh", "cosh", "tgh", "atn", "sqr", "sing", "cosg"};
+inline constexpr std::array<std::string_view, kFunctionCount> kFunctionCodes = {
+    "s", "c", "t", "l", "e", "ê", "è", "é", "d", "a", "à", "á", "â", "ä", "Þ", "S", "C"};
+// Precedence of "+-*/^" in that order (OpPrec).
+inline constexpr std::array<int, 5> kOperatorPrecedence = {0, 0, 1, 1, 2};
 
 // Parses a coded formula once; its evaluation at (x, y) is EvalCode's, with any failure as an
 // error. Callers that evaluate one formula at many points compile it once.

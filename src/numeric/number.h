@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "seam.h"
+#include "seam/seam.h"
 
 namespace kalvero {
 

@@ -64,7 +64,7 @@ std::string EncodeFormula(std::string& formula) {
                 for (char& ch : lower) ch = Lower(ch);
                 int match = -1;
                 for (int k = 0; k < kFunctionCount; ++k)
-                    if (FunNames[static_cast<std::size_t>(k)] == lower) match = k;
+                    if (kFunctionNames[static_cast<std::size_t>(k)] == lower) match = k;
                 if (match < 0) {
                     formula = name;
                     return {};

@@ -12,7 +12,6 @@
 #include <system_error>
 #include <utility>
 
-#include "language/language_choice.h"
 #include "numeric/text_helpers.h"
 
 namespace kalvero {
@@ -59,10 +58,11 @@ std::string AbsolutePath(const std::string& path) {
 // "temp.bat" is replaced, never written through: a link planted under that name would carry the
 // line into the file it points to, which might be run. The new file is never executable. Only a
 // record of what was started, so a failure to write it does not stop the start.
-void WriteTempBat(const std::string& line) {
+void WriteTempBat(const fs::path& folder, const std::string& line) {
     const std::string text = line + kNL;
-    ::unlink(kTempBat);
-    const int fd = ::open(kTempBat, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string path = (folder / kTempBat).string();
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return;
     std::size_t done = 0;
     while (done < text.size()) {
@@ -184,9 +184,9 @@ ToolLaunch PlanToolLaunch(const Tool& tool) {
     return launch;
 }
 
-void RunTool(int i, Desktop& desktop) {
+void RunTool(int i, const Settings& settings, Desktop& desktop) {
     if (i < 1 || i > kMaxTools) return;
-    const ToolLaunch launch = PlanToolLaunch(ToolList[static_cast<std::size_t>(i)]);
+    const ToolLaunch launch = PlanToolLaunch(settings.tools[i]);
     if (launch.kind == ToolLaunch::Kind::Program) {
         if (launch.call.program.empty() || !desktop.startProgram(launch.call.program, launch.call.arguments)) {
             const std::string& shown = launch.call.program.empty() ? launch.commandLine : launch.call.program;
@@ -194,7 +194,7 @@ void RunTool(int i, Desktop& desktop) {
         }
         return;
     }
-    WriteTempBat(launch.commandLine);
+    WriteTempBat(settings.folder(), launch.commandLine);
     if (launch.document.empty()) {
         desktop.show({kMsgNoFile, kToolsTitle});
         return;
@@ -209,10 +209,11 @@ void RunTool(int i, Desktop& desktop) {
     }
 }
 
-void OpenDocument(const std::string& doc, const fs::path& programFolder, Desktop& desktop) {
+void OpenDocument(const std::string& doc, const fs::path& programFolder, const fs::path& settingsFolder,
+                  Desktop& desktop) {
     std::error_code ec;
     std::string found;
-    for (const fs::path& folder : {programFolder, fs::current_path(ec)}) {
+    for (const fs::path& folder : {programFolder, settingsFolder}) {
         if (folder.empty()) continue;
         const fs::path candidate = folder / doc;
         if (fs::is_regular_file(candidate, ec)) {

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/seam.h"
+#include "seam/seam.h"
+#include "tools/settings.h"
 #include "tools/tools_list.h"
 
 namespace kalvero {
@@ -71,16 +72,18 @@ inline constexpr const char* kMsgNoFile = "This tool names no file to start.";
 inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was not found beside the program nor in "
                                                    "the current folder:";
 
-// Starts tool i (1..12) of ToolList. A program goes to Desktop::startProgram. Otherwise
-// "temp.bat" in the current folder is replaced by a new, not executable file holding the command
-// line and CR LF (it is never run, and a link of that name is replaced, not written through),
-// and the document is opened with Desktop::openDocument. A program that does not start, a missing
-// document, a tool naming no file and a document that does not open each give one message box.
-void RunTool(int i, Desktop& desktop);
+// Starts tool i (1..12) of the settings' tools. A program goes to Desktop::startProgram.
+// Otherwise "temp.bat" in the settings folder is replaced by a new, not executable file holding
+// the command line and CR LF (it is never run, and a link of that name is replaced, not written
+// through), and the document is opened with Desktop::openDocument. A program that does not
+// start, a missing document, a tool naming no file and a document that does not open each give
+// one message box.
+void RunTool(int i, const Settings& settings, Desktop& desktop);
 
 // Opens an Info document ("Kalvero.pdf", "morvix.htm") with the desktop's association, looking
-// for it beside the program first (programFolder), then in the current folder. A missing document
-// or one that does not open gives one message box.
-void OpenDocument(const std::string& doc, const std::filesystem::path& programFolder, Desktop& desktop);
+// for it beside the program first (programFolder), then in the settings folder. A missing
+// document or one that does not open gives one message box.
+void OpenDocument(const std::string& doc, const std::filesystem::path& programFolder,
+                  const std::filesystem::path& settingsFolder, Desktop& desktop);
 
 }  // namespace kalvero

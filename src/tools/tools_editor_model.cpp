@@ -35,12 +35,12 @@ PathParts SplitChosenPath(const std::string& path) {
 void ToolsEditorModel::load(std::string_view commandLine) {
     std::error_code ec;
     startFolder_ = std::filesystem::current_path(ec);
-    noLngWord_ = ChooseLanguage(commandLine);
-    texts_ = &ToolsEditorTextsFor(Lng);
+    noLanguageWord_ = ChooseLanguage(commandLine, settings_->folder(), settings_->language);
+    texts_ = &ToolsEditorTextsFor(settings_->language);
     curTool_ = 0;
     // Also after a failed reading: the list then shows what the table holds (nothing for a
     // missing file, the twelve tools that fit for a file of thirteen), which is what Ok writes.
-    ReadToolsFile();
+    ReadToolsFile(*settings_);
     listTools();
 }
 
@@ -51,12 +51,12 @@ void ToolsEditorModel::setField(int i, std::string text) {
 
 void ToolsEditorModel::listTools() {
     list_.clear();
-    for (int i = 1; i <= NTools; ++i) list_.push_back(ToolList[static_cast<std::size_t>(i)].Title);
+    for (int i = 1; i <= tools().count; ++i) list_.push_back(tools()[i].Title);
     clearTool();
 }
 
 void ToolsEditorModel::showTool(int i) {
-    const Tool& t = ToolList[static_cast<std::size_t>(i)];
+    const Tool& t = tools()[i];
     fields_ = {t.Title, t.File, t.WorkDir, t.Params};
 }
 
@@ -66,21 +66,21 @@ void ToolsEditorModel::clearTool() {
 }
 
 void ToolsEditorModel::select(int row) {
-    if (row < 0 || row >= NTools) return;
+    if (row < 0 || row >= tools().count) return;
     curTool_ = static_cast<std::int16_t>(row + 1);
     showTool(curTool_);
 }
 
 bool ToolsEditorModel::accept(MessageSink& sink) {
     if (curTool_ == 0) {
-        if (NTools >= kMaxTools) {
+        if (tools().count >= kMaxTools) {
             sink.show({texts_->listFull, texts_->caption, Icon::Exclamation, Buttons::Ok});
             return false;
         }
-        ++NTools;
-        curTool_ = NTools;
+        ++tools().count;
+        curTool_ = tools().count;
     }
-    ToolList[static_cast<std::size_t>(curTool_)] = {fields_[0], fields_[1], fields_[2], fields_[3]};
+    tools()[curTool_] = {fields_[0], fields_[1], fields_[2], fields_[3]};
     listTools();
     clearTool();
     return true;
@@ -89,14 +89,11 @@ bool ToolsEditorModel::accept(MessageSink& sink) {
 void ToolsEditorModel::newTool() { clearTool(); }
 
 bool ToolsEditorModel::erase(MessageSink& sink) {
-    if (curTool_ == 0 || curTool_ > NTools) return false;
-    const std::string prompt =
-        texts_->eraseStart + UpperText(ToolList[static_cast<std::size_t>(curTool_)].Title) + " ?";
+    if (curTool_ == 0 || curTool_ > tools().count) return false;
+    const std::string prompt = texts_->eraseStart + UpperText(tools()[curTool_].Title) + " ?";
     if (sink.show({prompt, texts_->eraseTitle, Icon::None, Buttons::YesNo}) != Answer::Yes) return false;
-    --NTools;
-    for (int j = curTool_; j <= NTools; ++j) {
-        ToolList[static_cast<std::size_t>(j)] = ToolList[static_cast<std::size_t>(j + 1)];
-    }
+    --tools().count;
+    for (int j = curTool_; j <= tools().count; ++j) tools()[j] = tools()[j + 1];
     listTools();
     return true;
 }
@@ -114,8 +111,8 @@ void ToolsEditorModel::browse(Desktop& desktop) {
 }
 
 ToolsEditorModel::OkResult ToolsEditorModel::ok(MessageSink& sink) {
-    if (!WriteToolsFile(sink)) return {};
-    return {true, noLngWord_};
+    if (!WriteToolsFile(*settings_, sink)) return {};
+    return {true, noLanguageWord_};
 }
 
 }  // namespace kalvero

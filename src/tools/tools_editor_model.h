@@ -1,5 +1,5 @@
-// The tools editor ToolsEditor without widgets: its list, its four fields, the tool shown (CurTool)
-// and its events. It works directly on ToolList and NTools; the window shows its state.
+// The tools editor without widgets: its list, its four fields, the tool shown (CurTool) and its
+// events. It works directly on the settings' tools list; the window shows its state.
 #pragma once
 
 #include <array>
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "language/tools_editor_texts.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
+#include "tools/settings.h"
 
 namespace kalvero {
 
@@ -30,8 +31,11 @@ PathParts SplitChosenPath(const std::string& path);
 
 class ToolsEditorModel {
 public:
-    // The window's load: StartFolder, the language choice (sets Lng and NoLngWord), the texts of
-    // that language, CurTool 0, "Tools.rel" read again and listed.
+    explicit ToolsEditorModel(Settings& settings) : settings_(&settings) {}
+
+    // The window's load: StartFolder, the language choice (the settings' language, and whether a
+    // word was found), the texts of that language, no tool shown, "Tools.rel" read again and
+    // listed.
     void load(std::string_view commandLine);
 
     const ToolsEditorTexts& texts() const { return *texts_; }
@@ -39,7 +43,7 @@ public:
     int selectedRow() const { return curTool_ - 1; }                    // -1: no entry selected
     const std::array<std::string, 4>& fields() const { return fields_; }  // Ed(0)..Ed(3)
     int curTool() const { return curTool_; }
-    bool noLngWord() const { return noLngWord_; }
+    bool noLanguageWord() const { return noLanguageWord_; }
     const std::filesystem::path& startFolder() const { return startFolder_; }
 
     // The user changed the text of Ed(i).
@@ -68,15 +72,17 @@ public:
     OkResult ok(MessageSink& sink);
 
 private:
-    void listTools();  // LlistaTools
+    void listTools();
     void showTool(int i);
+    ToolTable& tools() { return settings_->tools; }
     void clearTool();
 
+    Settings* settings_;
     const ToolsEditorTexts* texts_ = &ToolsEditorTextsFor(0);
     std::vector<std::string> list_;
     std::array<std::string, 4> fields_;
     std::int16_t curTool_ = 0;
-    bool noLngWord_ = false;
+    bool noLanguageWord_ = false;
     std::filesystem::path startFolder_;
 };
 

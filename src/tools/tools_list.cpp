@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "language/item_reader.h"
-#include "language/language.h"
 #include "language/tools_editor_texts.h"
 
 namespace kalvero {
@@ -23,12 +22,13 @@ std::string OneLine(const std::string& field) {
 
 }  // namespace
 
-bool ReadToolsFile() {
-    NTools = 0;
+bool ReadToolsFile(Settings& settings) {
+    ToolTable& tools = settings.tools;
+    tools.count = 0;
     std::string text;
-    if (!ReadWholeFile(kToolsFileName, text)) return false;
+    if (!ReadWholeFile(settings.file(kToolsFileName), text)) return false;
     ItemReader reader(std::move(text));
-    Tool& scratch = ToolList[0];
+    Tool& scratch = tools[0];
     while (!reader.AtEnd()) {
         scratch.Title = reader.Next();
         if (scratch.Title.empty()) break;
@@ -37,17 +37,17 @@ bool ReadToolsFile() {
         if (!reader.AtEnd()) scratch.File = reader.Next();
         if (!reader.AtEnd()) scratch.WorkDir = reader.Next();
         if (!reader.AtEnd()) scratch.Params = reader.Next();
-        if (NTools == kMaxTools) return false;  // a thirteenth record does not fit
-        ++NTools;
-        ToolList[static_cast<std::size_t>(NTools)] = scratch;
+        if (tools.count == kMaxTools) return false;  // a thirteenth record does not fit
+        ++tools.count;
+        tools[tools.count] = scratch;
     }
     return true;
 }
 
-std::string ToolsFileText() {
+std::string ToolsFileText(const ToolTable& tools) {
     std::string text;
-    for (int i = 1; i <= NTools && i <= kMaxTools; ++i) {
-        const Tool& t = ToolList[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= tools.count && i <= kMaxTools; ++i) {
+        const Tool& t = tools[i];
         for (const std::string* field : {&t.Title, &t.File, &t.WorkDir, &t.Params}) {
             text += OneLine(*field);
             text += "\r\n";
@@ -57,11 +57,11 @@ std::string ToolsFileText() {
     return text;
 }
 
-bool WriteToolsFile(MessageSink& sink) {
+bool WriteToolsFile(const Settings& settings, MessageSink& sink) {
     namespace fs = std::filesystem;
-    const fs::path target = kToolsFileName;
-    const fs::path temporary = std::string(kToolsFileName) + ".new";
-    const std::string text = ToolsFileText();
+    const fs::path target = settings.file(kToolsFileName);
+    const fs::path temporary = settings.file(std::string(kToolsFileName) + ".new");
+    const std::string text = ToolsFileText(settings.tools);
     std::error_code ec;
     bool ok = false;
     {
@@ -78,18 +78,16 @@ bool WriteToolsFile(MessageSink& sink) {
     }
     if (!ok) {
         fs::remove(temporary, ec);
-        const ToolsEditorTexts& texts = ToolsEditorTextsFor(Lng);
+        const ToolsEditorTexts& texts = ToolsEditorTextsFor(settings.language);
         sink.show({texts.notSaved, texts.caption, Icon::Exclamation, Buttons::Ok});
     }
     return ok;
 }
 
-std::optional<ToolsMenu> FillToolsMenu() {
-    if (!ReadToolsFile()) return std::nullopt;
+std::optional<ToolsMenu> FillToolsMenu(Settings& settings) {
+    if (!ReadToolsFile(settings)) return std::nullopt;
     ToolsMenu menu;
-    for (int i = 1; i <= NTools; ++i) {
-        menu[static_cast<std::size_t>(i - 1)] = {ToolList[static_cast<std::size_t>(i)].Title, true};
-    }
+    for (int i = 1; i <= settings.tools.count; ++i) menu[static_cast<std::size_t>(i - 1)] = {settings.tools[i].Title, true};
     return menu;
 }
 

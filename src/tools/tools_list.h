@@ -1,5 +1,6 @@
-// The user's Tools menu: the table ToolList of up to twelve tools, its file "Tools.rel" in the
-// current folder, and what the menu items ITool(1..12) show. The editor and the launcher use it.
+// The user's Tools menu: the list of up to twelve tools (the settings' ToolTable), its file
+// "Tools.rel" in the settings folder, and what the menu items ITool(1..12) show. The editor and
+// the launcher use it.
 #pragma once
 
 #include <array>
@@ -7,43 +8,27 @@
 #include <optional>
 #include <string>
 
-#include "numeric/seam.h"
+#include "seam/seam.h"
+#include "tools/settings.h"
 
 namespace kalvero {
 
-struct Tool {
-    std::string Title;    // menu caption; an empty title ends the list in the file
-    std::string File;     // the program or document to start
-    std::string WorkDir;  // folder put in front of File when the tool is started
-    std::string Params;   // text put after File, with a blank between
-
-    bool operator==(const Tool&) const = default;
-};
-
-inline constexpr int kMaxTools = 12;
 inline constexpr const char* kToolsFileName = "Tools.rel";
 
-// Index 0 is the scratch record used while reading; 1..NTools are the tools in menu order;
-// records beyond NTools are not in use and may hold old data.
-inline std::array<Tool, kMaxTools + 1> ToolList;
-// Always within 0..kMaxTools.
-inline std::int16_t NTools = 0;
+// Fills settings.tools from "Tools.rel" in the settings folder. True when the file was read to
+// its end or to a record with an empty title. False when it is missing or unreadable (count 0)
+// or holds a thirteenth record: count is then 12 and tools 1..12 hold the twelve that fit.
+bool ReadToolsFile(Settings& settings);
 
-// Fills ToolList and NTools from "Tools.rel" in the current folder. True when the file was read
-// to its end or to a record with an empty title. False when it is missing or unreadable (NTools
-// 0) or holds a thirteenth record: NTools is then 12 and ToolList(1..12) hold the twelve records
-// that fit.
-bool ReadToolsFile();
+// The text of "Tools.rel" for tools 1..count: four lines per tool, then one empty line, every
+// line ended by CR LF. A line break inside a field is written as a blank, since it would shift
+// every later field when read back.
+std::string ToolsFileText(const ToolTable& tools);
 
-// The text of "Tools.rel" for ToolList(1..NTools): four lines per tool, then one empty line,
-// every line ended by CR LF. A line break inside a field is written as a blank, since it would
-// shift every later field when read back.
-std::string ToolsFileText();
-
-// Replaces "Tools.rel" in the current folder by ToolsFileText(): written to a temporary file
+// Replaces "Tools.rel" in the settings folder by ToolsFileText: written to a temporary file
 // beside it and renamed over it, so a failed write leaves the old list whole. On failure shows
-// one message (the tools editor's texts for Lng) and returns false.
-bool WriteToolsFile(MessageSink& sink);
+// one message (the tools editor's texts in the settings' language) and returns false.
+bool WriteToolsFile(const Settings& settings, MessageSink& sink);
 
 // What one item ITool(i) of the Tools menu shows.
 struct ToolsMenuItem {
@@ -55,9 +40,9 @@ struct ToolsMenuItem {
 // ITool(1)..ITool(12) at positions 0..11.
 using ToolsMenu = std::array<ToolsMenuItem, kMaxTools>;
 
-// The menu filling: reads "Tools.rel" again; items 1..NTools visible with their titles, the
-// rest hidden. Nothing (the menu keeps what it shows) when the reading fails.
-std::optional<ToolsMenu> FillToolsMenu();
+// The menu filling: reads "Tools.rel" again; items 1..count visible with their titles, the rest
+// hidden. Nothing (the menu keeps what it shows) when the reading fails.
+std::optional<ToolsMenu> FillToolsMenu(Settings& settings);
 
 // The message when a window has no Tools menu items to fill.
 inline constexpr const char* kMsgNoForm = "No Form";

@@ -50,13 +50,14 @@ void Name(QWidget* w, const char* controlName, const QString& spoken = {}) {
 
 }  // namespace
 
-ExerciseViewer::ExerciseViewer(Desktop& desktop, QWidget* owner, std::function<std::string()> currentFolder)
-    : QWidget(owner, Qt::Window), desktop_(desktop), currentFolder_(std::move(currentFolder)) {
+ExerciseViewer::ExerciseViewer(Desktop& desktop, QWidget* owner, std::function<std::string()> currentFolder,
+                               int language)
+    : QWidget(owner, Qt::Window), desktop_(desktop), currentFolder_(std::move(currentFolder)), language_(language) {
     setObjectName(QStringLiteral("FPrbls"));
     setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it; the next ShowExercise loads it anew
     if (!currentFolder_) currentFolder_ = [] { return QDir::currentPath().toStdString(); };
 
-    const ViewerTexts& t = kTexts[LanguageSlot(Lng)];
+    const ViewerTexts& t = kTexts[LanguageSlot(language_)];
     pixelsPerTwip_ = std::max(1.0, QFontMetricsF(font()).height() / kDesignLineHeight) / 15.0;
 
     QFont bold = font();
@@ -111,7 +112,9 @@ void ExerciseViewer::showExercise(const std::string& title, const Exercise& exer
 
 Exercise ExerciseViewer::editedExercise() const { return {ToCrLf(statement_->toPlainText()), ToCrLf(answer_->toPlainText())}; }
 
-exercises::SaveResult ExerciseViewer::save() { return exercises::SaveExercise(editedExercise(), desktop_, currentFolder_()); }
+exercises::SaveResult ExerciseViewer::save() {
+    return exercises::SaveExercise(editedExercise(), desktop_, currentFolder_(), language_);
+}
 
 void ExerciseViewer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -134,8 +137,8 @@ void ExerciseViewer::place() {
 }
 
 ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
-                     const Exercise& exercise) {
-    if (!viewer) viewer = new ExerciseViewer(desktop, owner);
+                             const Exercise& exercise, int language) {
+    if (!viewer) viewer = new ExerciseViewer(desktop, owner, {}, language);
     viewer->showExercise(title, exercise);
     return viewer;
 }

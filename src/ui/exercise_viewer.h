@@ -11,7 +11,7 @@
 #include "cases/exercise.h"
 #include "exercises/exercise_files.h"
 #include "exercises/viewer_layout.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,8 +23,9 @@ class ExerciseViewer : public QWidget {
     Q_OBJECT
 public:
     // currentFolder tells where "Prbls" lies when saving; empty: the process's current folder.
-    // The load handling runs here: the captions of Lng, the size at load.
-    explicit ExerciseViewer(Desktop& desktop, QWidget* owner = nullptr, std::function<std::string()> currentFolder = {});
+    // The load handling runs here: the captions in the dialogs' language, the size at load.
+    explicit ExerciseViewer(Desktop& desktop, QWidget* owner = nullptr, std::function<std::string()> currentFolder = {},
+                            int language = 0);
 
     // ShowExercise: the caption, the statement and the answer, then shown modelessly.
     void showExercise(const std::string& title, const Exercise& exercise);
@@ -45,6 +46,7 @@ private:
 
     Desktop& desktop_;
     std::function<std::string()> currentFolder_;
+    int language_;
     double pixelsPerTwip_ = 1.0 / 15;
     exercises::ViewerLayout layout_;
     QLabel* statementLabel_ = nullptr;
@@ -57,6 +59,6 @@ private:
 // ShowExercise for the main window: creates the viewer when there is none (the first time, or
 // after the user closed it) and shows the exercise in it.
 ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
-                     const Exercise& exercise);
+                             const Exercise& exercise, int language = 0);
 
 }  // namespace kalvero::ui

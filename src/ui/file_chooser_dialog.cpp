@@ -416,9 +416,10 @@ void FileChooserDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget()) name_->setFocus();
 }
 
-std::string ChooseFile(QWidget* parent, Desktop& desktop, int mode, std::string& folder, const std::string& filter) {
+std::string ChooseFile(QWidget* parent, Desktop& desktop, int mode, std::string& folder, const std::string& filter,
+                       int language) {
     FileChooserDialog dialog(desktop, DefaultChooserOptions(), parent);
-    dialog.start(mode, folder, filter, Lng);
+    dialog.start(mode, folder, filter, language);
     dialog.exec();
     return dialog.result();
 }

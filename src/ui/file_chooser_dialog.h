@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exercises/file_chooser.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 class QComboBox;
 class QLabel;
@@ -87,10 +87,11 @@ private:
     QLineEdit* newFolderName_ = nullptr;
 };
 
-// ChooseFile: the modal dialog over parent, with the default options and the texts of Lng.
+// ChooseFile: the modal dialog over parent, with the default options and the texts of language.
 // mode 0 open, 1 save; folder is where it starts and receives the process's current folder
 // when it names no folder; filter is a "|"-separated type list such as "*.txt|*.*". Boxes go
 // through desktop. Returns the full path of the chosen file, or "" when the user cancelled.
-std::string ChooseFile(QWidget* parent, Desktop& desktop, int mode, std::string& folder, const std::string& filter);
+std::string ChooseFile(QWidget* parent, Desktop& desktop, int mode, std::string& folder, const std::string& filter,
+                       int language);
 
 }  // namespace kalvero::ui

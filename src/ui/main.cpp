@@ -2,8 +2,8 @@
 // the tools editor; the main window runs until it is closed or Exit is chosen.
 #include <QApplication>
 #include <QStringList>
+#include <utility>
 
-#include "language/language.h"
 #include "main_window.h"
 #include "program_services.h"
 #include "ui_resources.h"
@@ -18,12 +18,13 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("kalvero"));
     QApplication::setWindowIcon(kalvero::ui::ProgramIcon());
 
-    // CommandLine: the arguments after the program name, joined by single blanks.
+    // The command line: the arguments after the program name, joined by single blanks.
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();
-    kalvero::CommandLine = arguments.join(QLatin1Char(' ')).toStdString();
+    kalvero::ui::MainWindowOptions options = kalvero::ui::ProgramOptions();
+    options.commandLine = arguments.join(QLatin1Char(' ')).toStdString();
 
-    kalvero::ui::MainWindow window(kalvero::ui::ProgramOptions());
+    kalvero::ui::MainWindow window(std::move(options));
     kalvero::ui::PlugFileChooser(window);
     window.show();
     return QApplication::exec();

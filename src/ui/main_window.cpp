@@ -43,7 +43,11 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
       hooks_(std::move(options.hooks)),
       random_(std::move(options.random)),
       quit_(std::move(options.quit)),
-      desktop_(std::make_unique<QtDesktop>(this)) {
+      desktop_(std::make_unique<QtDesktop>(this)),
+      settings_(options.settingsFolder.empty() ? std::filesystem::path(QDir::currentPath().toStdString())
+                                               : options.settingsFolder) {
+    settings_.commandLine = std::move(options.commandLine);
+    desktop_->language = [this] { return static_cast<int>(settings_.language); };
     LoadResources();
     Name(this, QStringLiteral("FTesmo"));
     setWindowTitle(QStringLiteral("Progressions - Interest  "));
@@ -188,12 +192,11 @@ void MainWindow::start() {
     // 2. StartDir.
     startDir_ = QDir::currentPath().toStdString();
     // 3. Dialogs in English until the tools editor chooses a language.
-    kalvero::Lng = 0;
-    // 4 to 9: NL is a constant; DoneCases, the save list, the lists, the symbols from
-    // "NSmb.txt" and CurCase are the model's (the list's one-line height is the layout's).
-    model_.start(kalvero::ReadTextFile(kSymbolFile));
-    // 10. The function table of the formulas in x.
-    kalvero::BuildFunctions();
+    settings_.language = 0;
+    // 4 to 9: NL is a constant; the cases done, the save list, the lists, the symbols from the
+    // symbol file and the last case are the model's (the list's one-line height is the layout's).
+    model_.start(kalvero::ReadTextFile(settings_.file(kSymbolFile).string()));
+    // 10. The function table of the formulas in x is a constant of the numeric core.
     // 11. The random source, from the clock unless one was given.
     if (!random_) random_ = std::make_unique<cases::SeededRandom>(cases::SeededRandom::FromClock());
     refresh();
@@ -202,7 +205,7 @@ void MainWindow::start() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Close sequence: the symbol choice is kept for the next run. A folder where it cannot be
     // written must not stop the window from closing.
-    if (!exiting_) (void)kalvero::WriteTextFile(model_.symbols().saveText(), kSymbolFile);
+    if (!exiting_) (void)kalvero::WriteTextFile(model_.symbols().saveText(), settings_.file(kSymbolFile).string());
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "about_box.h"
 #include "cases/main_model.h"
 #include "cases/random.h"
+#include "tools/settings.h"
 
 class QAction;
 class QComboBox;
@@ -41,6 +43,11 @@ struct MainWindowHooks {
 
 struct MainWindowOptions {
     MainWindowHooks hooks;
+    // Where the settings files live; empty: the current folder as the window loads.
+    std::filesystem::path settingsFolder;
+    // The command line's language word(s) (the arguments after the program's name, joined by
+    // blanks), for the tools editor.
+    std::string commandLine;
     // The generator's random source; empty: one seeded from the clock.
     std::unique_ptr<cases::RandomSource> random;
     // What Exit (OpSurt) does after skipping the close sequence; empty: end the event loop.
@@ -57,6 +64,9 @@ public:
     // The state the window shows; its events change it, nothing else does.
     const cases::MainModel& model() const { return model_; }
     QtDesktop& desktop() { return *desktop_; }
+    // The settings of the run: their folder, the dialogs' language, the tools list.
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
     // The current folder when the window loaded (StartDir).
     const std::string& startDir() const { return startDir_; }
     // The items ITool(1..12) of the Tools menu, for the tools list to fill.
@@ -102,6 +112,7 @@ private:
     std::unique_ptr<QtDesktop> desktop_;
     cases::Chooser chooser_;
     std::string startDir_;
+    Settings settings_;
     bool exiting_ = false;
     bool symbolTyped_ = false;  // LstSmbs: the user typed a text of their own (no list entry selected)
 

@@ -7,7 +7,7 @@
 
 namespace kalvero::ui {
 
-QString DefaultTriaCaption(int lng) {
+QString DefaultOptionCaption(int lng) {
     switch (lng) {
     case 0: return QStringLiteral("Select option:");
     case 1: return QStringLiteral("Tria l'opció:");
@@ -21,32 +21,32 @@ OptionChooser::OptionChooser(QWidget* parent) : QDialog(parent) {
     setAccessibleDescription(QStringLiteral("FTria"));
     setWindowTitle(QStringLiteral("Options"));
 
-    LstOps = new QListWidget(this);
-    LstOps->setObjectName(QStringLiteral("LstOps"));
-    LstOps->setAccessibleDescription(QStringLiteral("LstOps"));
-    LstOps->setAccessibleName(QStringLiteral("Options"));
-    LstOps->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("LstOps"));
+    list_->setAccessibleDescription(QStringLiteral("LstOps"));
+    list_->setAccessibleName(QStringLiteral("Options"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    BtOk = new QPushButton(QStringLiteral("OK"), this);
-    BtOk->setObjectName(QStringLiteral("BtOk"));
-    BtOk->setAccessibleDescription(QStringLiteral("BtOk"));
-    BtOk->setDefault(true);
-    BtEsc = new QPushButton(QStringLiteral("Esc"), this);
-    BtEsc->setObjectName(QStringLiteral("BtEsc"));
-    BtEsc->setAccessibleDescription(QStringLiteral("BtEsc"));
-    BtEsc->setAccessibleName(QStringLiteral("Cancel"));
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("BtOk"));
+    ok_->setAccessibleDescription(QStringLiteral("BtOk"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Esc"), this);
+    cancel_->setObjectName(QStringLiteral("BtEsc"));
+    cancel_->setAccessibleDescription(QStringLiteral("BtEsc"));
+    cancel_->setAccessibleName(QStringLiteral("Cancel"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BtOk);
-    buttons->addWidget(BtEsc);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(LstOps);
+    column->addWidget(list_);
     column->addLayout(buttons);
 
-    connect(BtOk, &QPushButton::clicked, this, &OptionChooser::pick);
-    connect(LstOps, &QListWidget::itemDoubleClicked, this, &OptionChooser::pick);
-    connect(BtEsc, &QPushButton::clicked, this, [this] {
+    connect(ok_, &QPushButton::clicked, this, &OptionChooser::pick);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &OptionChooser::pick);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
         choice_ = 0;
         reject();
     });
@@ -54,33 +54,33 @@ OptionChooser::OptionChooser(QWidget* parent) : QDialog(parent) {
     resize(280, 200);
 }
 
-void OptionChooser::fill(const std::string& caption, const std::string& options) {
+void OptionChooser::fill(const std::string& caption, const std::string& options, int language) {
     if (!caption.empty()) {
         setWindowTitle(QString::fromStdString(caption));
     } else {
-        const QString byLanguage = DefaultTriaCaption(kalvero::Lng);
+        const QString byLanguage = DefaultOptionCaption(language);
         if (!byLanguage.isEmpty()) setWindowTitle(byLanguage);
     }
-    LstOps->clear();
+    list_->clear();
     std::string rest = options;
     for (std::size_t cut = rest.find(';'); cut != std::string::npos; cut = rest.find(';')) {
-        LstOps->addItem(QString::fromStdString(rest.substr(0, cut)));
+        list_->addItem(QString::fromStdString(rest.substr(0, cut)));
         rest.erase(0, cut + 1);
     }
-    LstOps->addItem(QString::fromStdString(rest));
+    list_->addItem(QString::fromStdString(rest));
+    list_->setFocus();
     choice_ = 0;
 }
 
 void OptionChooser::pick() {
-    const QList<QListWidgetItem*> selected = LstOps->selectedItems();
-    choice_ = selected.isEmpty() ? 0 : LstOps->row(selected.first()) + 1;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    choice_ = selected.isEmpty() ? 0 : list_->row(selected.first()) + 1;
     accept();
 }
 
-int Tria(const std::string& caption, const std::string& options, QWidget* parent) {
+int ChooseOption(const std::string& caption, const std::string& options, QWidget* parent, int language) {
     OptionChooser window(parent);
-    window.fill(caption, options);
-    window.LstOps->setFocus();
+    window.fill(caption, options, language);
     window.exec();
     return window.choice();
 }

@@ -1,5 +1,5 @@
-// The option chooser OptionChooser and Tria: a small modal list from which the user picks one of
-// several options (the geometric solver's ratios); returns the 1-based choice, 0 for none.
+// The option chooser (FTria) and ChooseOption: a small modal list from which the user picks one
+// of several options (the geometric solver's ratios); returns the 1-based choice, 0 for none.
 #pragma once
 
 #include <QDialog>
@@ -10,8 +10,8 @@
 
 namespace kalvero::ui {
 
-// The caption used when the caller gives none: by Lng, or empty outside 0..2.
-QString DefaultTriaCaption(int lng);
+// The caption used when the caller gives none: by the language, or empty outside 0..2.
+QString DefaultOptionCaption(int lng);
 
 class OptionChooser : public QDialog {
     Q_OBJECT
@@ -20,20 +20,21 @@ public:
 
     // Steps of Tria before the window shows: the caption (the default of Lng when empty) and
     // the entries (options separated by ";", the last one kept even when empty).
-    void fill(const std::string& caption, const std::string& options);
+    void fill(const std::string& caption, const std::string& options, int language = 0);
     // TriaChoice: the 1-based choice when the window closed, 0 for none.
     int choice() const { return choice_; }
 
-    QListWidget* LstOps;
-    QPushButton* BtOk;
-    QPushButton* BtEsc;
-
 private:
+    QListWidget* list_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+
     void pick();
     int choice_ = 0;
 };
 
 // Shows OptionChooser modally over parent, loaded anew for this call.
-int Tria(const std::string& caption, const std::string& options, QWidget* parent = nullptr);
+int ChooseOption(const std::string& caption, const std::string& options, QWidget* parent = nullptr,
+                 int language = 0);
 
 }  // namespace kalvero::ui

@@ -9,6 +9,7 @@
 #include "file_chooser_dialog.h"
 #include "qt_desktop.h"
 #include "tools_editor.h"
+#include "tools/launch.h"
 #include "tools_menu.h"
 
 namespace kalvero::ui {
@@ -20,27 +21,29 @@ MainWindowOptions ProgramOptions() {
     auto viewer = std::make_shared<QPointer<ExerciseViewer>>();
     hooks.saveCase = [viewer](MainWindow& w, int c) {
         exercises::SaveExercises(c, w.model().saveList(), w.model().exercises(), w.desktop(),
-                                 QDir::currentPath().toStdString(),
+                                 QDir::currentPath().toStdString(), w.settings().language,
                                  [&w, viewer](const std::string& title, const Exercise& exercise) {
-                                     ShowExercise(*viewer, w.desktop(), &w, title, exercise);
+                                     ShowExercise(*viewer, w.desktop(), &w, title, exercise, w.settings().language);
                                  });
     };
     hooks.saveAll = [](MainWindow& w, const std::string& saveList) {
         exercises::SaveExercises(-1, saveList, w.model().exercises(), w.desktop(), QDir::currentPath().toStdString(),
-                                 {});
+                                 w.settings().language, {});
     };
-    hooks.openFile = [](MainWindow& w) { exercises::OpenExerciseFile(w.desktop(), w.startDir()); };
-    hooks.fillToolsMenu = [](MainWindow& w) { FillToolsMenu(&w, w.desktop()); };
-    hooks.editTools = [](MainWindow& w) { ShowToolsEditor(&w, w.desktop()); };
-    hooks.runTool = [](MainWindow& w, int i) { RunToolItem(i, w.desktop()); };
-    hooks.info = [](MainWindow& w) { OpenInfoDocument("Kalvero.pdf", w.desktop()); };
-    hooks.contact = [](MainWindow& w) { OpenInfoDocument("morvix.htm", w.desktop()); };
+    hooks.openFile = [](MainWindow& w) {
+        exercises::OpenExerciseFile(w.desktop(), w.startDir(), w.settings().language);
+    };
+    hooks.fillToolsMenu = [](MainWindow& w) { FillToolsMenu(&w, w.settings(), w.desktop()); };
+    hooks.editTools = [](MainWindow& w) { ShowToolsEditor(&w, w.settings(), w.desktop()); };
+    hooks.runTool = [](MainWindow& w, int i) { RunTool(i, w.settings(), w.desktop()); };
+    hooks.info = [](MainWindow& w) { OpenInfoDocument("Kalvero.pdf", w.settings(), w.desktop()); };
+    hooks.contact = [](MainWindow& w) { OpenInfoDocument("morvix.htm", w.settings(), w.desktop()); };
     return options;
 }
 
 void PlugFileChooser(MainWindow& window) {
     window.desktop().fileChooser = [&window](int mode, std::string& folder, const std::string& filter) {
-        return ChooseFile(&window, window.desktop(), mode, folder, filter);
+        return ChooseFile(&window, window.desktop(), mode, folder, filter, window.settings().language);
     };
 }
 

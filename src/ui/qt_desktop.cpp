@@ -32,7 +32,7 @@ Answer QtDesktop::show(const Message& message) {
 
 int QtDesktop::choose(const std::string& caption, const std::string& options) {
     if (beforeModal) beforeModal();
-    return Tria(caption, options, parent_);
+    return ChooseOption(caption, options, parent_, language ? language() : 0);
 }
 
 std::string QtDesktop::chooseFile(int mode, std::string& folder, const std::string& filter) {

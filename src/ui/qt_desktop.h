@@ -1,5 +1,6 @@
-// The desktop seam with real dialogs: message boxes as QMessageBox, the option chooser Tria,
-// programs started without a shell, documents opened by the desktop. The main window owns one.
+// The desktop seam with real dialogs: message boxes as QMessageBox, the option chooser, the
+// program's file chooser once plugged in, programs started without a shell, documents opened by
+// the desktop. The main window owns one.
 #pragma once
 
 #include <QMessageBox>
@@ -9,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "numeric/seam.h"
+#include "seam/seam.h"
 
 namespace kalvero::ui {
 
-// The text every part of Kalvero shows while it is still missing.
 
 // The QMessageBox icon and buttons of a message.
 QMessageBox::Icon BoxIcon(Icon icon);
@@ -26,9 +26,9 @@ public:
     // A modal QMessageBox with the exact prompt (CR LF shown as a line break), title, icon and
     // buttons, over the parent window.
     Answer show(const Message& message) override;
-    // Tria over the parent window.
+    // The option chooser over the parent window, in the dialogs' language.
     int choose(const std::string& caption, const std::string& options) override;
-    // The file chooser plugged in through fileChooser; until then a "not yet" message and "".
+    // The file chooser plugged in through fileChooser; without one nothing can be chosen: "".
     std::string chooseFile(int mode, std::string& folder, const std::string& filter) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     bool openDocument(const std::string& path) override;
@@ -37,6 +37,8 @@ public:
     // window shows the fields as they stand, so a box never hides a half-updated panel).
     std::function<std::string(int mode, std::string& folder, const std::string& filter)> fileChooser;
     std::function<void()> beforeModal;
+    // The dialogs' language (the settings' language); empty: English.
+    std::function<int()> language;
 
     QWidget* parentWindow() const { return parent_; }
 

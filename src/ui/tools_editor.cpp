@@ -43,7 +43,8 @@ QToolButton* PictureButton(QWidget* parent, const char* control, const char* pic
 
 }  // namespace
 
-ToolsEditor::ToolsEditor(Desktop& desktop, QWidget* parent) : QWidget(parent, Qt::Window), desktop_(&desktop) {
+ToolsEditor::ToolsEditor(Settings& settings, Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings), desktop_(&desktop), model_(settings) {
     static const bool resources = [] {
         initToolsEditorResources();
         return true;
@@ -241,7 +242,7 @@ void ToolsEditor::onBrowse() {
 
 void ToolsEditor::onOk() {
     const ToolsEditorModel::OkResult result = model_.ok(*desktop_);
-    if (result.refillMenu && menuOwner_) FillToolsMenu(menuOwner_, *desktop_);
+    if (result.refillMenu && menuOwner_) FillToolsMenu(menuOwner_, settings_, *desktop_);
     if (result.close) close();
 }
 
@@ -250,13 +251,13 @@ void ToolsEditor::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-ToolsEditor* ShowToolsEditor(QWidget* owner, Desktop& desktop) {
-    static QPointer<ToolsEditor> editor;
-    if (!editor) editor = new ToolsEditor(desktop, owner);
+ToolsEditor* ShowToolsEditor(QWidget* owner, Settings& settings, Desktop& desktop) {
+    ToolsEditor* editor = owner ? owner->findChild<ToolsEditor*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!editor) editor = new ToolsEditor(settings, desktop, owner);
     editor->setDesktop(desktop);
     editor->setMenuOwner(owner);
     if (!editor->isVisible() || !editor->isLoaded()) {
-        editor->load(kalvero::CommandLine);
+        editor->load(settings.commandLine);
         editor->show();
     }
     editor->raise();

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "numeric/seam.h"
+#include "seam/seam.h"
 #include "tools/tools_editor_model.h"
 
 class QGroupBox;
@@ -24,8 +24,9 @@ class ToolsEditor : public QWidget {
     Q_OBJECT
 
 public:
-    // desktop: message boxes and the file chooser; parent: the window that owns the editor.
-    explicit ToolsEditor(Desktop& desktop, QWidget* parent = nullptr);
+    // settings: the tools list and language it edits; desktop: message boxes and the file
+    // chooser; parent: the window that owns the editor.
+    ToolsEditor(Settings& settings, Desktop& desktop, QWidget* parent = nullptr);
 
     // The window's load: the language choice from commandLine or "Lng.txt", the texts of that
     // language, the tools list read again, the fields emptied.
@@ -54,6 +55,7 @@ private:
     void onBrowse();
     void onOk();
 
+    Settings& settings_;
     Desktop* desktop_;
     QPointer<QWidget> menuOwner_;
     ToolsEditorModel model_;
@@ -73,8 +75,9 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-// ShowToolsEditor(window): ToolsMenuOwner becomes owner; the one editor of the run is created on
-// first use, loaded (with kalvero::CommandLine) when it is not on screen, and shown modeless.
-ToolsEditor* ShowToolsEditor(QWidget* owner, Desktop& desktop);
+// ShowToolsEditor(window): ToolsMenuOwner becomes owner; the owner's one editor is created on
+// first use, loaded (with the settings' command line) when it is not on screen, and shown
+// modeless.
+ToolsEditor* ShowToolsEditor(QWidget* owner, Settings& settings, Desktop& desktop);
 
 }  // namespace kalvero::ui

@@ -10,8 +10,8 @@
 
 namespace kalvero::ui {
 
-void FillToolsMenu(QObject* window, MessageSink& sink) {
-    const std::optional<ToolsMenu> menu = kalvero::FillToolsMenu();
+void FillToolsMenu(QObject* window, Settings& settings, MessageSink& sink) {
+    const std::optional<ToolsMenu> menu = kalvero::FillToolsMenu(settings);
     if (!menu) return;
     std::array<QAction*, kMaxTools> items{};
     for (int i = 0; i < kMaxTools; ++i) {
@@ -32,10 +32,8 @@ void FillToolsMenu(QObject* window, MessageSink& sink) {
     }
 }
 
-void RunToolItem(int i, Desktop& desktop) { RunTool(i, desktop); }
-
-void OpenInfoDocument(const std::string& doc, Desktop& desktop) {
-    OpenDocument(doc, QCoreApplication::applicationDirPath().toStdString(), desktop);
+void OpenInfoDocument(const std::string& doc, const Settings& settings, Desktop& desktop) {
+    OpenDocument(doc, QCoreApplication::applicationDirPath().toStdString(), settings.folder(), desktop);
 }
 
 }  // namespace kalvero::ui

@@ -12,7 +12,7 @@
 #include "numeric/calc.h"
 #include "numeric/conversions.h"
 #include "numeric/number.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "cases/case_table.h"
 #include "numeric/formula.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace {
 
@@ -141,8 +141,6 @@ void CheckRun(const char* run, const Outcome& o, const RecordingDesktop& desktop
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const bool built = (BuildFunctions(), true);
-    (void)built;
 
     std::vector<std::string> texts(1);
     for (std::size_t i = 0; i < size && texts.size() <= kMaxTexts; ++i) {

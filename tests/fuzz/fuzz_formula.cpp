@@ -41,8 +41,6 @@ void Parse(std::string_view input, std::string& formula, std::vector<double>& xs
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kalvero;
-    static const bool built = (BuildFunctions(), true);
-    (void)built;
     std::string formula;
     std::vector<double> xs;
     Parse(std::string_view(reinterpret_cast<const char*>(data), size), formula, xs);

@@ -42,8 +42,6 @@ double Number(std::string_view line, double fallback) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kalvero;
-    static const bool built = (BuildFunctions(), true);
-    (void)built;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t pos = 0;
     std::string formula(Line(input, pos));

@@ -6,13 +6,25 @@
 
 #include "cases/fields.h"
 #include "cases/outcome.h"
-#include "numeric/seam.h"
+#include "seam/seam.h"
+#include "support/recording_desktop.h"
+#include "tools/settings.h"
 
 namespace kalvero {
 
 inline void PrintTo(const Message& m, std::ostream* os) {
-    *os << "{\"" << m.prompt << "\", \"" << m.title << "\"" << (m.icon == Icon::Exclamation ? ", !" : "")
-        << (m.buttons == Buttons::YesNo ? ", Yes/No" : "") << "}";
+    *os << "{prompt \"" << m.prompt << "\", title \"" << m.title << "\", icon "
+        << (m.icon == Icon::Exclamation ? "!" : "-") << ", " << (m.buttons == Buttons::YesNo ? "YesNo" : "Ok") << "}";
+}
+
+inline void PrintTo(const Tool& t, std::ostream* os) {
+    *os << "{" << t.Title << "|" << t.File << "|" << t.WorkDir << "|" << t.Params << "}";
+}
+
+// A started program as its program and its arguments in brackets.
+inline void PrintTo(const RecordingDesktop::Start& s, std::ostream* os) {
+    *os << s.program;
+    for (const std::string& a : s.arguments) *os << " [" << a << "]";
 }
 
 }  // namespace kalvero

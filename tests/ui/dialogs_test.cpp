@@ -3,15 +3,17 @@
 // title, icon and buttons, and the button pressed as the answer).
 #include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
-#include "language/language.h"
 #include "support/ui_fixture.h"
 #include "ui/option_chooser.h"
 #include "ui/qt_desktop.h"
 
 using kalvero::uitest::ChooserAction;
+using kalvero::uitest::Find;
 using kalvero::uitest::ModalAnswerer;
 
 Q_DECLARE_METATYPE(kalvero::uitest::ChooserAction)
@@ -40,7 +42,6 @@ void DialogsTest::cleanup() {
     const QStringList unexpected = boxes_->unexpected;
     const int unused = boxes_->unusedScripts();
     boxes_.reset();
-    kalvero::Lng = 0;
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
     QCOMPARE(unused, 0);
 }
@@ -69,7 +70,7 @@ void DialogsTest::tria_returns_the_chosen_entry_or_zero() {
     QFETCH(QStringList, entries);
     QFETCH(int, result);
     boxes_->expectChooser(action, entry);
-    QCOMPARE(kalvero::ui::Tria("hay  2 soluciones", options.toStdString()), result);
+    QCOMPARE(kalvero::ui::ChooseOption("hay  2 soluciones", options.toStdString()), result);
     QCOMPARE(boxes_->choosers.size(), std::size_t(1));
     QCOMPARE(boxes_->choosers[0].entries, entries);
 }
@@ -89,9 +90,8 @@ void DialogsTest::tria_caption_follows_the_caller_or_the_language() {
     QFETCH(QString, caption);
     QFETCH(int, lng);
     QFETCH(QString, shown);
-    kalvero::Lng = static_cast<std::int16_t>(lng);
     boxes_->expectChooser(ChooserAction::Esc);
-    QCOMPARE(kalvero::ui::Tria(caption.toStdString(), "r=1;r=2"), 0);
+    QCOMPARE(kalvero::ui::ChooseOption(caption.toStdString(), "r=1;r=2", nullptr, lng), 0);
     QCOMPARE(boxes_->choosers.size(), std::size_t(1));
     QCOMPARE(boxes_->choosers[0].caption, shown);
 }
@@ -99,15 +99,18 @@ void DialogsTest::tria_caption_follows_the_caller_or_the_language() {
 void DialogsTest::option_chooser_controls_carry_their_names() {
     kalvero::ui::OptionChooser window;
     window.fill("", "r=1;r=2");
+    auto* list = Find<QListWidget>(&window, "LstOps");
+    auto* ok = Find<QPushButton>(&window, "BtOk");
+    auto* cancel = Find<QPushButton>(&window, "BtEsc");
     // Control name as objectName and accessible description; what a screen reader says.
     const QList<std::pair<QWidget*, QString>> controls{
-        {&window, "FTria"}, {window.LstOps, "LstOps"}, {window.BtOk, "BtOk"}, {window.BtEsc, "BtEsc"}};
+        {&window, "FTria"}, {list, "LstOps"}, {ok, "BtOk"}, {cancel, "BtEsc"}};
     for (const auto& [w, name] : controls) {
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->accessibleDescription(), name);
     }
     const QList<std::pair<QWidget*, QString>> spoken{
-        {window.LstOps, "Options"}, {window.BtOk, "OK"}, {window.BtEsc, "Cancel"}};
+        {list, "Options"}, {ok, "OK"}, {cancel, "Cancel"}};
     for (const auto& [w, words] : spoken) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
         QVERIFY(read);
@@ -119,8 +122,8 @@ void DialogsTest::option_chooser_controls_carry_their_names() {
         while (!(w->focusPolicy() & Qt::TabFocus));
         return w;
     };
-    QCOMPARE(nextByTab(window.LstOps), static_cast<QWidget*>(window.BtOk));
-    QCOMPARE(nextByTab(window.BtOk), static_cast<QWidget*>(window.BtEsc));
+    QCOMPARE(nextByTab(list), static_cast<QWidget*>(ok));
+    QCOMPARE(nextByTab(ok), static_cast<QWidget*>(cancel));
 }
 
 void DialogsTest::desktop_shows_the_exact_message_box_data() {

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 #include "exercises/exercise_files.h"
-#include "language/language.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "support/ui_fixture.h"
 #include "ui/exercise_viewer.h"
 
@@ -32,7 +32,13 @@ class ExerciseViewerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { kalvero::Lng = 0; }
+    // Every box goes to the recording desktop; a real modal window would fail the test.
+    void init() { boxes_ = std::make_unique<kalvero::uitest::ModalAnswerer>(); }
+    void cleanup() {
+        const QStringList unexpected = boxes_->unexpected;
+        boxes_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+    }
 
     void captions_follow_the_language_and_the_title_is_problem_data() {
         QTest::addColumn<int>("lng");
@@ -48,9 +54,8 @@ private slots:
         QFETCH(QString, statement);
         QFETCH(QString, answer);
         QFETCH(QString, loadCaption);
-        kalvero::Lng = static_cast<std::int16_t>(lng);
         RecordingDesktop desktop;
-        ExerciseViewer viewer(desktop);
+        ExerciseViewer viewer(desktop, nullptr, {}, lng);
         QCOMPARE(Find<QLabel>(&viewer, "EtEn")->text(), statement);
         QCOMPARE(Find<QLabel>(&viewer, "EtResp")->text(), answer);
         QCOMPARE(Find<QPlainTextEdit>(&viewer, "IdEn")->accessibleName(), statement);
@@ -95,8 +100,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(viewer.isNull());
 
-        kalvero::Lng = 2;
-        ExerciseViewer* again = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise);
+        ExerciseViewer* again = kalvero::ui::ShowExercise(viewer, desktop, nullptr, "Problem", kExercise, 2);
         QCOMPARE(Find<QLabel>(again, "EtEn")->text(), QStringLiteral("Enunciado"));
         delete again;
     }
@@ -195,6 +199,9 @@ private slots:
         viewer.showExercise("Problem", record);  // Save on the panel again: the solver's texts
         QCOMPARE(idResp->toPlainText(), QStringLiteral("C = 1150 €"));
     }
+
+private:
+    std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes_;
 };
 
 QTEST_MAIN(ExerciseViewerTest)

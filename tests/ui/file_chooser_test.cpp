@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "language/language.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "support/ui_fixture.h"
 #include "ui/file_chooser_dialog.h"
 
@@ -53,6 +53,8 @@ class FileChooserTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     RecordingDesktop desktop;
     std::unique_ptr<FileChooserDialog> dialog;
+    // Every box goes to the recording desktop; a real modal window would fail the test.
+    std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes;
 
     QString at(const QString& relative) const { return dir->path() + QLatin1Char('/') + relative; }
     void makeFile(const QString& relative) {
@@ -72,6 +74,7 @@ class FileChooserTest : public QObject {
         dialog = std::make_unique<FileChooserDialog>(desktop, options);
         folderArg = folder.toStdString();
         dialog->start(mode, folderArg, filter, lng);
+        boxes->allow(dialog.get());
         dialog->show();
         return dialog.get();
     }
@@ -87,10 +90,14 @@ private slots:
         QDir().mkpath(at("proc/Prbls/sub"));
         makeFile("data/x.txt");
         desktop = RecordingDesktop{};
+        boxes = std::make_unique<kalvero::uitest::ModalAnswerer>();
     }
     void cleanup() {
         dialog.reset();
         dir.reset();
+        const QStringList unexpected = boxes->unexpected;
+        boxes.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
     }
 
     void texts_follow_the_language_data() {

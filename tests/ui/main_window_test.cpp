@@ -190,9 +190,8 @@ void MainWindowTest::expectBox(const QString& prompt, const QString& title, QMes
 }
 
 void MainWindowTest::start_sequence_resets_language_and_shows_an_empty_window() {
-    kalvero::Lng = 2;
     open();
-    QCOMPARE(kalvero::Lng, 0);
+    QCOMPARE(window_->settings().language, 0);
     QCOMPARE(QString::fromStdString(window_->startDir()), QDir::currentPath());
     QCOMPARE(window_->model().curCase(), -1);
     QCOMPARE(doneCases(), QString());
@@ -211,23 +210,21 @@ void MainWindowTest::start_sequence_resets_language_and_shows_an_empty_window() 
 
 void MainWindowTest::start_sequence_fills_the_tools_menu_before_its_other_steps() {
     QVERIFY(dir_->write("NSmb.txt", "2\r\n"));
-    kalvero::Lng = 2;
-    // What the window held while the tools list filled its menu.
+    // What the window held while the tools list filled its menu; a language set then is reset
+    // by the later step.
     std::string startDir = "not yet asked";
-    int lng = -1;
     std::string symbol;
     kalvero::ui::MainWindowHooks hooks;
     hooks.fillToolsMenu = [&](MainWindow& w) {
         startDir = w.startDir();
-        lng = kalvero::Lng;
+        w.settings().language = 2;
         symbol = w.model().symbols().label();
     };
     open(std::move(hooks));
-    QCOMPARE(startDir, std::string());  // StartDir, Lng and the symbols come after
-    QCOMPARE(lng, 2);
+    QCOMPARE(startDir, std::string());  // StartDir, the language and the symbols come after
     QCOMPARE(symbol, std::string("\xe2\x82\xac"));
     QCOMPARE(QString::fromStdString(window_->startDir()), QDir::currentPath());
-    QCOMPARE(kalvero::Lng, 0);
+    QCOMPARE(window_->settings().language, 0);
     QCOMPARE(window_->model().symbols().label(), std::string("\xc2\xa3"));
 }
 

@@ -120,18 +120,12 @@ private slots:
         TemporaryCurrentDir dir;
         QVERIFY(dir.ok());
         ModalAnswerer answerer;
-        struct Restore {
-            ~Restore() {
-                kalvero::CommandLine.clear();
-                kalvero::Lng = 0;
-            }
-        } restore;  // also when a check fails half-way
-        kalvero::CommandLine = "CAT";
-        kalvero::Lng = 2;
-        MainWindow w(kalvero::ui::ProgramOptions());
-        QCOMPARE(int(kalvero::Lng), 0);
+        kalvero::ui::MainWindowOptions options = kalvero::ui::ProgramOptions();
+        options.commandLine = "CAT";
+        MainWindow w(std::move(options));
+        QCOMPARE(int(w.settings().language), 0);
         w.findChild<QAction*>(QStringLiteral("OpEdTools"))->trigger();
-        QCOMPARE(int(kalvero::Lng), 1);
+        QCOMPARE(int(w.settings().language), 1);
         QWidget* editor = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("FTools") && top->isVisible()) editor = top;

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QListWidget>
 #include <QTest>
 #include <memory>
 
@@ -211,7 +212,7 @@ void ScreenshotsTest::every_window_renders_to_a_picture() {
 
     kalvero::ui::OptionChooser chooser(&window);
     chooser.fill("hay  2 soluciones", "r=0.14645;r=0.85355");
-    chooser.LstOps->setCurrentRow(1);
+    chooser.findChild<QListWidget*>(QStringLiteral("LstOps"))->setCurrentRow(1);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     QVERIFY(save(&chooser, "option-chooser.png"));

@@ -16,7 +16,7 @@
 
 #include "language/language.h"
 #include "support/ui_fixture.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "tools/tools_list.h"
 #include "ui/tools_editor.h"
 #include "ui/tools_menu.h"
@@ -89,6 +89,7 @@ private:
     std::unique_ptr<kalvero::uitest::TemporaryCurrentDir> dir_;
     std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes_;
     RecordingDesktop desktop_;
+    std::unique_ptr<kalvero::Settings> settings_;
     std::unique_ptr<ToolsEditor> editor_;
 };
 
@@ -97,11 +98,8 @@ void ToolsEditorTest::init() {
     QVERIFY(dir_->ok());
     boxes_ = std::make_unique<kalvero::uitest::ModalAnswerer>();
     desktop_ = RecordingDesktop{};
-    kalvero::Lng = 0;
-    kalvero::CommandLine.clear();
-    kalvero::ToolList.fill(Tool{});
-    kalvero::NTools = 0;
-    editor_ = std::make_unique<ToolsEditor>(desktop_);
+    settings_ = std::make_unique<kalvero::Settings>(std::filesystem::current_path());
+    editor_ = std::make_unique<ToolsEditor>(*settings_, desktop_);
 }
 
 void ToolsEditorTest::cleanup() {
@@ -111,18 +109,15 @@ void ToolsEditorTest::cleanup() {
     boxes_.reset();
     dir_.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-    kalvero::Lng = 0;
-    kalvero::NTools = 0;
 }
 
 ToolsEditor* ToolsEditorTest::editor() { return editor_.get(); }
 
 void ToolsEditorTest::saveTools(const std::vector<Tool>& tools) {
-    kalvero::NTools = 0;
-    for (const Tool& t : tools) kalvero::ToolList[static_cast<std::size_t>(++kalvero::NTools)] = t;
+    kalvero::Settings writing(settings_->folder());
+    for (const Tool& t : tools) writing.tools[++writing.tools.count] = t;
     RecordingDesktop writer;
-    QVERIFY(kalvero::WriteToolsFile(writer));
-    kalvero::NTools = 0;
+    QVERIFY(kalvero::WriteToolsFile(writing, writer));
 }
 
 void ToolsEditorTest::typeTool(const QStringList& texts) {
@@ -180,8 +175,8 @@ void ToolsEditorTest::texts_follow_lng_txt_when_the_command_line_is_empty() {
     QVERIFY(dir_->write(QStringLiteral("Lng.txt"), "esp, engl\r\n"));
     editor()->load("");
     QCOMPARE(editor()->windowTitle(), QStringLiteral("Edición utilidades"));
-    QCOMPARE(kalvero::Lng, std::int16_t{2});
-    QVERIFY(!editor()->model().noLngWord());
+    QCOMPARE(settings_->language, std::int16_t{2});
+    QVERIFY(!editor()->model().noLanguageWord());
 }
 
 void ToolsEditorTest::opening_without_a_tools_file_shows_empty_list_and_fields() {
@@ -189,7 +184,7 @@ void ToolsEditorTest::opening_without_a_tools_file_shows_empty_list_and_fields()
     QCOMPARE(list()->count(), 0);
     for (int i = 0; i < 4; ++i) QVERIFY(field(i)->text().isEmpty());
     QCOMPARE(editor()->model().curTool(), 0);
-    QVERIFY(editor()->model().noLngWord());
+    QVERIFY(editor()->model().noLanguageWord());
 }
 
 void ToolsEditorTest::accept_appends_a_tool_and_clicking_it_shows_its_fields() {
@@ -202,7 +197,7 @@ void ToolsEditorTest::accept_appends_a_tool_and_clicking_it_shows_its_fields() {
     QCOMPARE(list()->item(0)->text(), QStringLiteral("Editor"));
     QVERIFY(list()->selectedItems().isEmpty());
     for (int i = 0; i < 4; ++i) QVERIFY(field(i)->text().isEmpty());
-    QCOMPARE(kalvero::NTools, std::int16_t{1});
+    QCOMPARE(settings_->tools.count, std::int16_t{1});
 
     const QRect row = list()->visualItemRect(list()->item(0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row.center());
@@ -239,7 +234,7 @@ void ToolsEditorTest::delete_asks_and_moves_the_later_tools_up() {
     QCOMPARE(QString::fromStdString(desktop_.messages[0].title), QStringLiteral("Confirm erasing"));
     QCOMPARE(list()->count(), 2);
     QCOMPARE(list()->item(1)->text(), QStringLiteral("Three"));
-    QCOMPARE(kalvero::ToolList[2].Title, std::string("Three"));
+    QCOMPARE(settings_->tools[2].Title, std::string("Three"));
 }
 
 void ToolsEditorTest::delete_answered_no_changes_nothing() {
@@ -251,7 +246,7 @@ void ToolsEditorTest::delete_answered_no_changes_nothing() {
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     QCOMPARE(list()->count(), 2);
     QCOMPARE(field(0)->text(), QStringLiteral("One"));
-    QCOMPARE(kalvero::NTools, std::int16_t{2});
+    QCOMPARE(settings_->tools.count, std::int16_t{2});
 }
 
 void ToolsEditorTest::spanish_erase_question_begins_and_ends_as_written() {
@@ -280,7 +275,7 @@ void ToolsEditorTest::browse_fills_file_and_work_directory() {
 
     // The browsed fields are what accept takes.
     QTest::mouseClick(control<QToolButton>("OkEd"), Qt::LeftButton);
-    QCOMPARE(kalvero::ToolList[1], (Tool{"Calc", "calc.exe", "/Tools", "-x"}));
+    QCOMPARE(settings_->tools[1], (Tool{"Calc", "calc.exe", "/Tools", "-x"}));
 }
 
 void ToolsEditorTest::a_thirteenth_tool_is_refused_with_a_message() {
@@ -356,27 +351,27 @@ void ToolsEditorTest::esc_closes_without_writing() {
     QVERIFY(!dir_->exists(QStringLiteral("Tools.rel")));
     QVERIFY(!owner.item(1)->isVisible());
     // The change stays in memory until the next load reads the file again.
-    QCOMPARE(kalvero::NTools, std::int16_t{1});
+    QCOMPARE(settings_->tools.count, std::int16_t{1});
 }
 
 void ToolsEditorTest::show_tools_editor_reloads_only_after_a_close() {
     MenuOwner owner;
     saveTools({{"Saved", "s.exe", "", ""}});
-    kalvero::CommandLine = "cat";
-    ToolsEditor* shown = kalvero::ui::ShowToolsEditor(&owner, desktop_);
+    settings_->commandLine = "cat";
+    ToolsEditor* shown = kalvero::ui::ShowToolsEditor(&owner, *settings_, desktop_);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->windowTitle(), QStringLiteral("Edició eines"));
     auto* title = shown->findChild<QLineEdit*>(Indexed("Ed", 0));
     QTest::keyClicks(title, "typed");
 
     // Shown again while open: the same window, not loaded again, the typing kept.
-    QCOMPARE(kalvero::ui::ShowToolsEditor(&owner, desktop_), shown);
+    QCOMPARE(kalvero::ui::ShowToolsEditor(&owner, *settings_, desktop_), shown);
     QCOMPARE(title->text(), QStringLiteral("typed"));
 
     // Closed and opened again: loaded again, now in the language of the new command line.
     shown->close();
-    kalvero::CommandLine = "esp";
-    QCOMPARE(kalvero::ui::ShowToolsEditor(&owner, desktop_), shown);
+    settings_->commandLine = "esp";
+    QCOMPARE(kalvero::ui::ShowToolsEditor(&owner, *settings_, desktop_), shown);
     QCOMPARE(shown->windowTitle(), QStringLiteral("Edición utilidades"));
     QVERIFY(title->text().isEmpty());
     QCOMPARE(shown->findChild<QListWidget*>(QStringLiteral("Lst"))->count(), 1);
@@ -405,13 +400,13 @@ void ToolsEditorTest::picture_buttons_show_their_pictures_and_are_named() {
 void ToolsEditorTest::fill_tools_menu_without_menu_items_says_no_form() {
     saveTools({{"A", "a.exe", "", ""}});
     QWidget bare;
-    kalvero::ui::FillToolsMenu(&bare, desktop_);
+    kalvero::ui::FillToolsMenu(&bare, *settings_, desktop_);
     QCOMPARE(desktop_.messages.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(desktop_.messages[0].prompt), QStringLiteral("No Form"));
 
     MenuOwner owner;
     RecordingDesktop quiet;
-    kalvero::ui::FillToolsMenu(&owner, quiet);
+    kalvero::ui::FillToolsMenu(&owner, *settings_, quiet);
     QVERIFY(quiet.messages.empty());
     QVERIFY(owner.item(1)->isVisible());
     QCOMPARE(owner.item(1)->text(), QStringLiteral("A"));

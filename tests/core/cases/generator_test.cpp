@@ -1,7 +1,7 @@
 // The Generate button's data: the draws of each case in their order, the ranges they fall in,
 // and the writes they make, with a source that hands out a fixed list of values.
 #include "cases/generator.h"
-#include "list_random.h"
+#include "support/listed_random.h"
 
 #include <gtest/gtest.h>
 
@@ -162,13 +162,15 @@ void CheckRanges(RandomSource& random) {
     }
 }
 
-TEST(GeneraCas, data_stay_in_range_with_a_seeded_source) {
+TEST(GenerateInputs, data_stay_in_range_with_a_seeded_source) {
     SeededRandom random(20240611);
     CheckRanges(random);
 }
 
-TEST(GeneraCas, data_stay_in_range_with_the_clock_seeded_source) {
-    SeededRandom random = SeededRandom::FromClock();
+TEST(GenerateInputs, data_stay_in_range_with_the_clock_seeded_source) {
+    const std::uint64_t seed = ClockSeed();
+    test::PrintSeed(seed);
+    SeededRandom random(seed);
     CheckRanges(random);
 }
 

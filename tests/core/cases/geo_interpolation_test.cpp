@@ -10,7 +10,7 @@
 
 #include "cases/exercise.h"
 #include "numeric/calc.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "support/printers.h"
 
 namespace kalvero::cases {

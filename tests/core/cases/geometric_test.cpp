@@ -16,19 +16,13 @@
 #include "cases/geometric_search.h"
 #include "numeric/calc.h"
 #include "numeric/formula.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "support/printers.h"
 
 namespace kalvero::cases {
 namespace {
 
 using namespace calls;
-
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override { BuildFunctions(); }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
 
 constexpr GeometricEntry kOk = GeometricEntry::Ok;
 constexpr GeometricEntry kSumRow = GeometricEntry::SumRow;

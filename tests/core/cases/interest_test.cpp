@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "numeric/formula.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "numeric/text_helpers.h"
 #include "support/printers.h"
 
@@ -25,12 +25,6 @@ using namespace calls;
 constexpr const char* kEuro = " €";
 constexpr int kSimple = 0, kCompound = 1, kCapitalization = 2, kAmortization = 3;
 constexpr double kUntouched = -42;  // Data before a run, to see which slots a run changed
-
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override { BuildFunctions(); }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
 
 // One run of a panel: its four field texts in position order (c, r, t, C or A, r, t, a).
 struct PanelRun {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cases/main_model.h"
-#include "list_random.h"
+#include "support/listed_random.h"
 #include "numeric/formula.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "support/printers.h"
 
 namespace kalvero::cases {
@@ -18,7 +18,6 @@ namespace {
 
 class MainModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { BuildFunctions(); }
 
     void Fill(std::initializer_list<std::pair<Field, const char*>> texts) {
         for (const auto& [field, text] : texts) model.edit(field, text);

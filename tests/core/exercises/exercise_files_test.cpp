@@ -13,14 +13,15 @@
 
 #include "exercises/exercise_files.h"
 #include "language/language.h"
-#include "numeric/recording_desktop.h"
-#include "temp_folder.h"
+#include "support/recording_desktop.h"
+#include "support/printers.h"
+#include "support/temp_folder.h"
 
 namespace kalvero::exercises {
 namespace {
 
-using kalvero::testing::ReadBytes;
-using kalvero::testing::TempFolder;
+using kalvero::test::ReadBytes;
+using kalvero::test::TempFolder;
 
 const Exercise kSimpleInterest{
     "Calculate the capital that will be obtained from 1000 € at a 5% (simple) interest rate during 3 years",
@@ -37,21 +38,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Every exercise of the table different, so a block shows which case it came from.
+constexpr int kEnglish = 0;
+
 ExerciseTable NumberedExercises() {
     ExerciseTable table;
     for (int c = 0; c < kCaseCount; ++c)
         table[c] = {"Statement of case " + std::to_string(c), "answer " + std::to_string(c)};
     return table;
 }
-
-class LanguageGuard {
-public:
-    explicit LanguageGuard(int lng) : saved_(Lng) { Lng = static_cast<std::int16_t>(lng); }
-    ~LanguageGuard() { Lng = saved_; }
-
-private:
-    std::int16_t saved_;
-};
 
 TEST(ExerciseBlock, blocks_have_statement_answer_line_and_empty_line_with_crlf) {
     struct Row {
@@ -92,8 +86,8 @@ protected:
 TEST_F(ExerciseFiles, saving_the_example_twice_into_one_file_gives_six_lines) {
     const std::string path = temp / "Prbls/interest.txt";
     desktop.files = {path, path};
-    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str()), SaveResult::Saved);
-    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str()), SaveResult::Saved);
+    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish), SaveResult::Saved);
+    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish), SaveResult::Saved);
 
     const std::vector<std::string> expected = {kSimpleInterest.Statement, "R:     C = 1150 €", "",
                                                kSimpleInterest.Statement, "R:     C = 1150 €", ""};
@@ -103,14 +97,14 @@ TEST_F(ExerciseFiles, saving_the_example_twice_into_one_file_gives_six_lines) {
 
 TEST_F(ExerciseFiles, save_asks_for_a_file_in_prbls_of_the_current_folder_in_save_mode) {
     desktop.files = {temp / "Prbls/a.txt"};
-    SaveExercise(kSimpleInterest, desktop, temp.str());
+    SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish);
     ASSERT_EQ(desktop.fileRequests.size(), 1u);
     EXPECT_EQ(desktop.fileRequests[0].mode, 1);
     EXPECT_EQ(desktop.fileRequests[0].folder, temp / "Prbls");
     EXPECT_EQ(desktop.fileRequests[0].filter, "*.txt|*.*");
 
     RecordingDesktop atRoot;
-    SaveExercise(kSimpleInterest, atRoot, "/");
+    SaveExercise(kSimpleInterest, atRoot, "/", kEnglish);
     ASSERT_EQ(atRoot.fileRequests.size(), 1u);
     EXPECT_EQ(atRoot.fileRequests[0].folder, "/Prbls");
 }
@@ -118,14 +112,14 @@ TEST_F(ExerciseFiles, save_asks_for_a_file_in_prbls_of_the_current_folder_in_sav
 TEST_F(ExerciseFiles, save_appends_after_what_the_file_held) {
     const std::string path = temp.file("Prbls/old.txt", "kept line\r\n");
     desktop.files = {path};
-    SaveExercise(kSimpleInterest, desktop, temp.str());
+    SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish);
     EXPECT_EQ(ReadBytes(path), "kept line\r\n" + ExerciseBlock(kSimpleInterest));
 }
 
 TEST_F(ExerciseFiles, cancel_in_the_chooser_writes_nothing_and_shows_nothing) {
     // The file chooser answers the empty text: the user cancelled.
-    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str()), SaveResult::Cancelled);
-    EXPECT_EQ(SaveExercises(-1, "45", NumberedExercises(), desktop, temp.str(), {}), SaveResult::Cancelled);
+    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish), SaveResult::Cancelled);
+    EXPECT_EQ(SaveExercises(-1, "45", NumberedExercises(), desktop, temp.str(), kEnglish, {}), SaveResult::Cancelled);
     EXPECT_EQ(desktop.fileRequests.size(), 2u);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(std::filesystem::is_empty(prbls));
@@ -149,7 +143,7 @@ TEST_F(ExerciseFiles, save_all_writes_the_listed_cases_in_list_order_into_one_fi
         const std::string path = temp / (std::string("Prbls/") + row.name + ".txt");
         RecordingDesktop d;
         d.files = {path};
-        EXPECT_EQ(SaveExercises(-1, row.saveList, table, d, temp.str(), {}), SaveResult::Saved);
+        EXPECT_EQ(SaveExercises(-1, row.saveList, table, d, temp.str(), kEnglish, {}), SaveResult::Saved);
         std::string expected;
         for (int c : row.cases) expected += ExerciseBlock(table[c]);
         EXPECT_EQ(ReadBytes(path), expected);
@@ -162,14 +156,14 @@ TEST_F(ExerciseFiles, save_all_of_a_case_that_never_got_texts_writes_an_empty_bl
     ExerciseTable table;  // every record still empty
     const std::string path = temp / "Prbls/empty.txt";
     desktop.files = {path};
-    SaveExercises(-1, "3", table, desktop, temp.str(), {});
+    SaveExercises(-1, "3", table, desktop, temp.str(), kEnglish, {});
     EXPECT_EQ(ReadBytes(path), "\r\nR:     \r\n\r\n");
 }
 
 TEST_F(ExerciseFiles, save_all_with_an_empty_list_asks_for_nothing) {
     for (const char* list : {"", "x9"}) {
         SCOPED_TRACE(list);
-        EXPECT_EQ(SaveExercises(-1, list, NumberedExercises(), desktop, temp.str(), {}), SaveResult::Cancelled);
+        EXPECT_EQ(SaveExercises(-1, list, NumberedExercises(), desktop, temp.str(), kEnglish, {}), SaveResult::Cancelled);
     }
     EXPECT_TRUE(desktop.fileRequests.empty());
     EXPECT_TRUE(desktop.messages.empty());
@@ -179,9 +173,9 @@ TEST_F(ExerciseFiles, save_button_of_a_case_shows_its_exercise_in_the_viewer_and
     const ExerciseTable table = NumberedExercises();
     std::vector<std::pair<std::string, Exercise>> shown;
     const auto viewer = [&](const std::string& title, const Exercise& e) { shown.emplace_back(title, e); };
-    SaveExercises(5, "", table, desktop, temp.str(), viewer);
-    SaveExercises(0, "", table, desktop, temp.str(), viewer);
-    SaveExercises(8, "", table, desktop, temp.str(), viewer);  // no such case: nothing
+    SaveExercises(5, "", table, desktop, temp.str(), kEnglish, viewer);
+    SaveExercises(0, "", table, desktop, temp.str(), kEnglish, viewer);
+    SaveExercises(8, "", table, desktop, temp.str(), kEnglish, viewer);  // no such case: nothing
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].first, "Problem");
     EXPECT_EQ(shown[0].second, table[5]);
@@ -202,11 +196,10 @@ TEST_F(ExerciseFiles, confirmation_shows_the_path_and_the_question_of_the_langua
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lng);
-        LanguageGuard language(row.lng);
         const std::string path = temp / "Prbls/lang.txt";
         RecordingDesktop d;
         d.files = {path};
-        SaveExercise(kSimpleInterest, d, temp.str());
+        SaveExercise(kSimpleInterest, d, temp.str(), row.lng);
         ASSERT_EQ(d.messages.size(), 1u);
         EXPECT_EQ(d.messages[0], (Message{path + "\r\n\r\n" + row.question, row.title, Icon::None, Buttons::YesNo}));
     }
@@ -216,8 +209,8 @@ TEST_F(ExerciseFiles, yes_opens_the_saved_file_in_the_text_editor_and_no_does_no
     const std::string path = temp / "Prbls/seen.txt";
     desktop.files = {path, path};
     desktop.answers = {Answer::Yes, Answer::No};
-    SaveExercise(kSimpleInterest, desktop, temp.str());
-    SaveExercise(kSimpleInterest, desktop, temp.str());
+    SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish);
+    SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish);
     EXPECT_EQ(desktop.opened, std::vector<std::string>{path});
     EXPECT_TRUE(desktop.started.empty());
 }
@@ -227,7 +220,7 @@ TEST_F(ExerciseFiles, editor_that_cannot_start_is_reported) {
     desktop.files = {path};
     desktop.answers = {Answer::Yes};
     desktop.openSucceeds = false;
-    SaveExercise(kSimpleInterest, desktop, temp.str());
+    SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish);
     ASSERT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(desktop.messages[1].title, "Not opened");
     EXPECT_EQ(desktop.messages[1].prompt.rfind(path, 0), 0u);
@@ -252,8 +245,8 @@ TEST_F(ExerciseFiles, unwritable_target_gets_one_message_and_no_confirmation) {
         for (int all = 0; all < 2; ++all) {
             RecordingDesktop d;
             d.files = {row.path};
-            const SaveResult result = all ? SaveExercises(-1, "12", NumberedExercises(), d, temp.str(), {})
-                                          : SaveExercise(kSimpleInterest, d, temp.str());
+            const SaveResult result = all ? SaveExercises(-1, "12", NumberedExercises(), d, temp.str(), kEnglish, {})
+                                          : SaveExercise(kSimpleInterest, d, temp.str(), kEnglish);
             EXPECT_EQ(result, SaveResult::Failed);
             ASSERT_EQ(d.messages.size(), 1u);
             EXPECT_EQ(d.messages[0].title, "Not saved");
@@ -273,7 +266,7 @@ TEST_F(ExerciseFiles, read_only_file_gets_one_message_and_keeps_its_content) {
     const std::string path = temp.file("Prbls/locked.txt", "kept\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     desktop.files = {path};
-    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str()), SaveResult::Failed);
+    EXPECT_EQ(SaveExercise(kSimpleInterest, desktop, temp.str(), kEnglish), SaveResult::Failed);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].title, "Not saved");
     EXPECT_EQ(ReadBytes(path), "kept\r\n");
@@ -313,7 +306,7 @@ TEST_F(ExerciseFiles, not_saved_message_follows_the_language) {
 TEST_F(ExerciseFiles, open_asks_in_prbls_of_the_start_folder_and_opens_the_choice) {
     const std::string path = temp.file("Prbls/old.txt", "x");
     desktop.files = {path};
-    OpenExerciseFile(desktop, temp.str());
+    OpenExerciseFile(desktop, temp.str(), kEnglish);
     ASSERT_EQ(desktop.fileRequests.size(), 1u);
     EXPECT_EQ(desktop.fileRequests[0].mode, 0);
     EXPECT_EQ(desktop.fileRequests[0].folder, temp / "Prbls");
@@ -323,7 +316,7 @@ TEST_F(ExerciseFiles, open_asks_in_prbls_of_the_start_folder_and_opens_the_choic
     EXPECT_TRUE(desktop.messages.empty());
 
     RecordingDesktop cancelled;
-    OpenExerciseFile(cancelled, temp.str());
+    OpenExerciseFile(cancelled, temp.str(), kEnglish);
     EXPECT_TRUE(cancelled.opened.empty());
     EXPECT_TRUE(cancelled.messages.empty());
 }

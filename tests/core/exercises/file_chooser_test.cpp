@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "exercises/file_chooser.h"
-#include "numeric/recording_desktop.h"
-#include "temp_folder.h"
+#include "support/recording_desktop.h"
+#include "support/printers.h"
+#include "support/temp_folder.h"
 
 namespace kalvero::exercises {
 namespace {
 
 namespace fs = std::filesystem;
-using kalvero::testing::TempFolder;
+using kalvero::test::TempFolder;
 
 TEST(ChooserText, parent_folder_keeps_the_last_slash) {
     struct Row {

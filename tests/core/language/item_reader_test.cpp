@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "current_folder.h"
+#include "support/temp_folder.h"
 #include "language/item_reader.h"
 
 namespace kalvero {
@@ -59,7 +59,7 @@ TEST(ItemReader, next_at_the_end_gives_the_empty_text) {
 }
 
 TEST(ReadWholeFile, reads_bytes_and_refuses_missing_files_and_folders) {
-    testing::TemporaryCurrentFolder folder;
+    test::TemporaryCurrentFolder folder;
     folder.write("x.txt", "one\r\ntwo");
     std::string text = "old";
     EXPECT_TRUE(ReadWholeFile("x.txt", text));

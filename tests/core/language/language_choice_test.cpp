@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "current_folder.h"
-#include "language/language.h"
+#include "support/temp_folder.h"
 #include "language/language_choice.h"
 
 namespace kalvero {
@@ -42,22 +41,30 @@ TEST(ChooseLanguage, settles_lng_from_the_command_line_or_lng_txt) {
     };
     for (const ChoiceRow& row : rows) {
         SCOPED_TRACE(row.name);
-        testing::TemporaryCurrentFolder folder;
+        test::TempFolder folder;
         if (row.lngFile) folder.write("Lng.txt", *row.lngFile);
-        Lng = row.lngBefore;
-        EXPECT_EQ(ChooseLanguage(row.commandLine), row.noLngWord);
-        EXPECT_EQ(Lng, row.lngAfter);
+        std::int16_t language = row.lngBefore;
+        EXPECT_EQ(ChooseLanguage(row.commandLine, folder.path(), language), row.noLngWord);
+        EXPECT_EQ(language, row.lngAfter);
     }
-    Lng = 0;
 }
 
 TEST(ChooseLanguage, lng_txt_that_is_a_folder_supplies_no_word) {
-    testing::TemporaryCurrentFolder folder;
-    std::filesystem::create_directory("Lng.txt");
-    Lng = 1;
-    EXPECT_TRUE(ChooseLanguage(""));
-    EXPECT_EQ(Lng, 1);
-    Lng = 0;
+    test::TempFolder folder;
+    folder.folder("Lng.txt");
+    std::int16_t language = 1;
+    EXPECT_TRUE(ChooseLanguage("", folder.path(), language));
+    EXPECT_EQ(language, 1);
+}
+
+TEST(ChooseLanguage, reads_lng_txt_in_the_folder_given_not_the_current_one) {
+    test::TempFolder settings, elsewhere;
+    settings.write("Lng.txt", "esp\r\n");
+    elsewhere.write("Lng.txt", "cat\r\n");
+    test::CurrentFolder current(elsewhere.path());
+    std::int16_t language = 0;
+    EXPECT_FALSE(ChooseLanguage("", settings.path(), language));
+    EXPECT_EQ(language, 2);
 }
 
 TEST(LanguageOfWord, compares_whole_words_in_lower_case) {

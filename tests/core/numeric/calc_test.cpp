@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace kalvero {
 namespace {

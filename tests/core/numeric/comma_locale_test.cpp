@@ -10,7 +10,7 @@
 #include "numeric/conversions.h"
 #include "numeric/formula.h"
 #include "numeric/number.h"
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace kalvero {
 namespace {

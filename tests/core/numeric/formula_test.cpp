@@ -170,21 +170,6 @@ TEST(EvalAt, a_text_beyond_32767_characters_gives_0) {
     EXPECT_EQ(EvalAt(text, 1), 0.0);
 }
 
-TEST(BuildFunctions, restores_the_function_names_and_operator_precedences) {
-    FunNames[0] = "zzz";
-    FunNames[16] = "";
-    OpPrec = {9, 9, 9, 9, 9};
-    BuildFunctions();
-    const std::array<std::string, kFunctionCount> names = {"sin", "cos", "tg",  "ln",  "exp", "ctg",
-                                                           "cosec", "sec", "log", "abs", "sinh", "cosh",
-                                                           "tgh", "atn",   "sqr", "sing", "cosg"};
-    EXPECT_EQ(FunNames, names);
-    EXPECT_EQ(OpPrec, (std::array<int, 5>{0, 0, 1, 1, 2}));
-    const std::array<std::string_view, kFunctionCount> codes = {"s", "c", "t", "l", "e", "ê", "è", "é", "d",
-                                                                "a", "à", "á", "â", "ä", "Þ", "S", "C"};
-    EXPECT_EQ(kFunctionCodes, codes);
-}
-
 TEST(Log10, is_the_natural_logarithm_divided_by_that_of_10) {
     EXPECT_NEAR(Log10(1000), 3, 1e-15);
     EXPECT_NEAR(Log10(0.01), -2, 1e-15);

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace kalvero {
 namespace {

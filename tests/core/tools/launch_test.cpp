@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "tools/launch.h"
 #include "tools_fixture.h"
 
@@ -13,7 +13,7 @@ namespace kalvero {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ToolsTest;
+using test::ToolsTest;
 using Start = RecordingDesktop::Start;
 
 // A file with execute permissions is a script when it starts with "#!".
@@ -133,7 +133,7 @@ TEST_F(ToolsTest, each_launch_example_starts_the_program_or_opens_the_document) 
         fs::remove("temp.bat");
         SetTools({row.tool});
         RecordingDesktop desktop;
-        RunTool(1, desktop);
+        RunTool(1, settings, desktop);
         if (row.started) {
             EXPECT_EQ(desktop.started, std::vector<Start>{*row.started});
         } else {
@@ -152,7 +152,7 @@ TEST_F(ToolsTest, each_launch_example_starts_the_program_or_opens_the_document) 
 TEST_F(ToolsTest, a_tool_with_all_fields_empty_writes_an_empty_line_and_says_it_names_no_file) {
     SetTools({Tool{}});
     RecordingDesktop desktop;
-    RunTool(1, desktop);
+    RunTool(1, settings, desktop);
     EXPECT_EQ(folder.read("temp.bat"), "\r\n");
     EXPECT_TRUE(desktop.started.empty());
     EXPECT_TRUE(desktop.opened.empty());
@@ -165,8 +165,8 @@ TEST_F(ToolsTest, temp_bat_is_replaced_at_every_use) {
     MakeFile(fs::current_path() / "b.txt", false);
     SetTools({{"A", "a.txt", "", ""}, {"B", "b.txt", "", ""}});
     RecordingDesktop desktop;
-    RunTool(1, desktop);
-    RunTool(2, desktop);
+    RunTool(1, settings, desktop);
+    RunTool(2, settings, desktop);
     EXPECT_EQ(folder.read("temp.bat"), "b.txt\r\n");
     EXPECT_EQ(desktop.opened.size(), 2u);
 }
@@ -194,7 +194,7 @@ TEST_F(ToolsTest, failures_to_start_give_one_clear_message_each) {
         RecordingDesktop desktop;
         desktop.startSucceeds = row.startSucceeds;
         desktop.openSucceeds = row.openSucceeds;
-        RunTool(1, desktop);
+        RunTool(1, settings, desktop);
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].prompt, row.prompt);
         EXPECT_EQ(desktop.messages[0].title, kToolsTitle);
@@ -211,7 +211,7 @@ TEST_F(ToolsTest, an_executable_without_extension_is_started_as_a_program) {
     SetTools({{"T", "mytool", bin, "a b"}, {"C", "compiled", bin, ""}, {"N", "notes", bin, ""},
               {"S", "slides.pdf", bin, ""}});
     RecordingDesktop desktop;
-    for (int i = 1; i <= 4; ++i) RunTool(i, desktop);
+    for (int i = 1; i <= 4; ++i) RunTool(i, settings, desktop);
     EXPECT_EQ(desktop.started, (std::vector<Start>{{bin + "/mytool", {"a", "b"}}, {bin + "/compiled", {}}}));
     EXPECT_EQ(desktop.opened, (std::vector<std::string>{bin + "/notes", bin + "/slides.pdf"}));
     EXPECT_TRUE(desktop.messages.empty());
@@ -222,7 +222,7 @@ TEST_F(ToolsTest, a_bare_program_name_is_found_on_path) {
     PathVariable path((fs::current_path() / "bin").string());
     SetTools({{"T", "kalvero-test-tool", "", "--help"}});
     RecordingDesktop desktop;
-    RunTool(1, desktop);
+    RunTool(1, settings, desktop);
     EXPECT_EQ(desktop.started, (std::vector<Start>{{"kalvero-test-tool", {"--help"}}}));
 }
 
@@ -231,8 +231,8 @@ TEST_F(ToolsTest, a_folder_with_blanks_in_its_name_keeps_the_program_whole) {
     const std::string tools = (fs::current_path() / "My Tools").string();
     SetTools({{"C", "calc", tools, "--x \"two words\""}, {"D", "calc", tools, ""}});
     RecordingDesktop desktop;
-    RunTool(1, desktop);
-    RunTool(2, desktop);
+    RunTool(1, settings, desktop);
+    RunTool(2, settings, desktop);
     EXPECT_EQ(desktop.started, (std::vector<Start>{{tools + "/calc", {"--x", "two words"}}, {tools + "/calc", {}}}));
 }
 
@@ -260,7 +260,7 @@ TEST_F(ToolsTest, a_shorter_path_naming_a_program_is_never_started_instead_of_th
         SCOPED_TRACE(row.name);
         SetTools({row.tool});
         RecordingDesktop desktop;
-        RunTool(1, desktop);
+        RunTool(1, settings, desktop);
         EXPECT_EQ(desktop.started, row.started);
         std::vector<std::string> prompts;
         for (const Message& m : desktop.messages) prompts.push_back(m.prompt);
@@ -274,14 +274,14 @@ TEST_F(ToolsTest, temp_bat_replaces_a_link_of_that_name_and_is_never_executable)
     fs::create_symlink("victim", "temp.bat");
     SetTools({{"N", "notes.txt", "", "; echo more"}});
     RecordingDesktop desktop;
-    RunTool(1, desktop);
+    RunTool(1, settings, desktop);
     EXPECT_EQ(folder.read("victim"), "kept");
     EXPECT_FALSE(fs::is_symlink("temp.bat"));
     EXPECT_EQ(folder.read("temp.bat"), "notes.txt ; echo more\r\n");
 
     fs::remove("temp.bat");
     MakeFile(fs::current_path() / "temp.bat", true);
-    RunTool(1, desktop);
+    RunTool(1, settings, desktop);
     const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     EXPECT_EQ(fs::status("temp.bat").permissions() & exec, fs::perms::none);
     EXPECT_EQ(folder.read("temp.bat"), "notes.txt ; echo more\r\n");
@@ -290,8 +290,8 @@ TEST_F(ToolsTest, temp_bat_replaces_a_link_of_that_name_and_is_never_executable)
 TEST_F(ToolsTest, run_tool_outside_one_to_twelve_does_nothing) {
     SetTools(Numbered(12));
     RecordingDesktop desktop;
-    RunTool(0, desktop);
-    RunTool(13, desktop);
+    RunTool(0, settings, desktop);
+    RunTool(13, settings, desktop);
     EXPECT_TRUE(desktop.started.empty());
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_FALSE(fs::exists("temp.bat"));
@@ -303,8 +303,8 @@ TEST_F(ToolsTest, info_documents_are_looked_for_beside_the_program_then_in_the_c
     MakeFile(fs::current_path() / "Kalvero.pdf", false);
     MakeFile(fs::current_path() / "morvix.htm", false);
     RecordingDesktop desktop;
-    OpenDocument("Kalvero.pdf", program, desktop);
-    OpenDocument("morvix.htm", program, desktop);
+    OpenDocument("Kalvero.pdf", program, settings.folder(), desktop);
+    OpenDocument("morvix.htm", program, settings.folder(), desktop);
     EXPECT_EQ(desktop.opened,
               (std::vector<std::string>{(program / "Kalvero.pdf").string(), (fs::current_path() / "morvix.htm").string()}));
     EXPECT_TRUE(desktop.messages.empty());
@@ -315,7 +315,7 @@ TEST_F(ToolsTest, a_missing_or_unopenable_info_document_gives_one_message) {
     const fs::path program = fs::current_path() / "prog";
     fs::create_directories(program);
     RecordingDesktop missing;
-    OpenDocument("Kalvero.pdf", program, missing);
+    OpenDocument("Kalvero.pdf", program, settings.folder(), missing);
     EXPECT_TRUE(missing.opened.empty());
     ASSERT_EQ(missing.messages.size(), 1u);
     EXPECT_EQ(missing.messages[0].prompt, std::string(kMsgDocumentMissing) + "\r\nKalvero.pdf");
@@ -324,7 +324,7 @@ TEST_F(ToolsTest, a_missing_or_unopenable_info_document_gives_one_message) {
     MakeFile(program / "morvix.htm", false);
     RecordingDesktop refusing;
     refusing.openSucceeds = false;
-    OpenDocument("morvix.htm", program, refusing);
+    OpenDocument("morvix.htm", program, settings.folder(), refusing);
     ASSERT_EQ(refusing.messages.size(), 1u);
     EXPECT_EQ(refusing.messages[0].prompt, std::string(kMsgCannotOpen) + "\r\n" + (program / "morvix.htm").string());
 }

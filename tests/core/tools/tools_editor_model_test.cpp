@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "tools/tools_editor_model.h"
 #include "tools_fixture.h"
 
@@ -11,7 +11,7 @@ namespace kalvero {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ToolsTest;
+using test::ToolsTest;
 
 class ToolsEditorModelTest : public ToolsTest {
 protected:
@@ -19,7 +19,7 @@ protected:
     void LoadWith(const std::vector<Tool>& saved, std::string_view commandLine = "engl") {
         SetTools(saved);
         RecordingDesktop writer;
-        ASSERT_TRUE(WriteToolsFile(writer));
+        ASSERT_TRUE(WriteToolsFile(settings, writer));
         SetTools({});
         model.load(commandLine);
     }
@@ -27,7 +27,7 @@ protected:
         for (int i = 0; i < 4; ++i) model.setField(i, texts[static_cast<std::size_t>(i)]);
     }
 
-    ToolsEditorModel model;
+    ToolsEditorModel model{settings};
     RecordingDesktop desktop;
 };
 
@@ -44,8 +44,8 @@ TEST_F(ToolsEditorModelTest, accepting_with_an_empty_list_appends_tool_one_and_s
     model.load("");
     Type({"Editor", "gedit", "/usr/bin", "notes.txt"});
     ASSERT_TRUE(model.accept(desktop));
-    EXPECT_EQ(NTools, 1);
-    EXPECT_EQ(ToolList[1], (Tool{"Editor", "gedit", "/usr/bin", "notes.txt"}));
+    EXPECT_EQ(settings.tools.count, 1);
+    EXPECT_EQ(settings.tools[1], (Tool{"Editor", "gedit", "/usr/bin", "notes.txt"}));
     EXPECT_EQ(model.list(), std::vector<std::string>{"Editor"});
     EXPECT_EQ(model.fields(), (std::array<std::string, 4>{}));
     EXPECT_EQ(model.curTool(), 0);
@@ -62,8 +62,8 @@ TEST_F(ToolsEditorModelTest, accepting_a_selected_tool_changes_it_in_place_at_on
     model.select(1);
     model.setField(0, "Renamed");
     ASSERT_TRUE(model.accept(desktop));
-    EXPECT_EQ(NTools, 3);
-    EXPECT_EQ(ToolList[2].Title, "Renamed");
+    EXPECT_EQ(settings.tools.count, 3);
+    EXPECT_EQ(settings.tools[2].Title, "Renamed");
     EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "Renamed", "T3"}));
     EXPECT_EQ(model.curTool(), 0);
 }
@@ -83,7 +83,7 @@ TEST_F(ToolsEditorModelTest, a_thirteenth_tool_is_refused_with_a_message_and_not
     LoadWith(Numbered(12));
     Type({"Extra", "x.exe", "", ""});
     EXPECT_FALSE(model.accept(desktop));
-    EXPECT_EQ(NTools, 12);
+    EXPECT_EQ(settings.tools.count, 12);
     EXPECT_EQ(Tools(), Numbered(12));
     EXPECT_EQ(model.fields()[0], "Extra");
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(ToolsEditorModelTest, a_thirteenth_tool_is_refused_with_a_message_and_not
     model.select(11);
     model.setField(0, "Last");
     EXPECT_TRUE(model.accept(desktop));
-    EXPECT_EQ(ToolList[12].Title, "Last");
+    EXPECT_EQ(settings.tools[12].Title, "Last");
 }
 
 TEST_F(ToolsEditorModelTest, deleting_tool_two_of_three_moves_tool_three_up) {
@@ -104,7 +104,7 @@ TEST_F(ToolsEditorModelTest, deleting_tool_two_of_three_moves_tool_three_up) {
     EXPECT_TRUE(model.erase(desktop));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0], (Message{"Erase T2 ?", "Confirm erasing", Icon::None, Buttons::YesNo}));
-    EXPECT_EQ(NTools, 2);
+    EXPECT_EQ(settings.tools.count, 2);
     EXPECT_EQ(Tools(), (std::vector<Tool>{Numbered(3)[0], Numbered(3)[2]}));
     EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "T3"}));
     EXPECT_EQ(model.curTool(), 0);
@@ -125,7 +125,7 @@ TEST_F(ToolsEditorModelTest, delete_without_a_shown_tool_asks_nothing) {
     LoadWith(Numbered(2));
     EXPECT_FALSE(model.erase(desktop));
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(NTools, 2);
+    EXPECT_EQ(settings.tools.count, 2);
 }
 
 TEST_F(ToolsEditorModelTest, the_erase_question_follows_the_language_and_shows_the_title_in_capitals) {
@@ -264,7 +264,7 @@ TEST_F(ToolsEditorModelTest, loading_again_returns_to_the_saved_list) {
     model.select(0);
     desktop.answers = {Answer::Yes};
     ASSERT_TRUE(model.erase(desktop));
-    EXPECT_EQ(NTools, 1);
+    EXPECT_EQ(settings.tools.count, 1);
     model.load("engl");
     EXPECT_EQ(Tools(), Numbered(2));
     EXPECT_EQ(model.list(), (std::vector<std::string>{"T1", "T2"}));
@@ -282,8 +282,8 @@ TEST_F(ToolsEditorModelTest, a_file_of_thirteen_records_lists_the_twelve_that_fi
 TEST_F(ToolsEditorModelTest, loading_takes_the_texts_of_the_chosen_language) {
     folder.write("Lng.txt", "cat\r\n");
     model.load("");
-    EXPECT_EQ(Lng, 1);
-    EXPECT_FALSE(model.noLngWord());
+    EXPECT_EQ(settings.language, 1);
+    EXPECT_FALSE(model.noLanguageWord());
     EXPECT_EQ(model.texts().caption, "Edició eines");
     model.load("esp");
     EXPECT_EQ(model.texts().caption, "Edición utilidades");

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "numeric/recording_desktop.h"
+#include "support/recording_desktop.h"
 #include "tools_fixture.h"
 
 namespace kalvero {
 namespace {
 
-using testing::ToolsTest;
+using test::ToolsTest;
 
 TEST_F(ToolsTest, one_tool_is_written_as_four_lines_and_a_final_empty_line) {
     SetTools({{"Notepad", "notepad.exe", "", ""}});
     RecordingDesktop desktop;
-    ASSERT_TRUE(WriteToolsFile(desktop));
+    ASSERT_TRUE(WriteToolsFile(settings, desktop));
     EXPECT_EQ(folder.read("Tools.rel"), "Notepad\r\nnotepad.exe\r\n\r\n\r\n\r\n");
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_FALSE(std::filesystem::exists("Tools.rel.new"));
@@ -31,13 +31,13 @@ TEST_F(ToolsTest, three_tools_round_trip_in_order_and_the_menu_shows_exactly_thr
     };
     SetTools(three);
     RecordingDesktop desktop;
-    ASSERT_TRUE(WriteToolsFile(desktop));
+    ASSERT_TRUE(WriteToolsFile(settings, desktop));
 
     SetTools({});
-    ASSERT_TRUE(ReadToolsFile());
+    ASSERT_TRUE(ReadToolsFile(settings));
     EXPECT_EQ(Tools(), three);
 
-    const std::optional<ToolsMenu> menu = FillToolsMenu();
+    const std::optional<ToolsMenu> menu = FillToolsMenu(settings);
     ASSERT_TRUE(menu.has_value());
     for (int i = 0; i < kMaxTools; ++i) {
         SCOPED_TRACE(i);
@@ -86,8 +86,8 @@ TEST_F(ToolsTest, reading_follows_the_item_rule_with_its_quirks) {
         SCOPED_TRACE(row.name);
         folder.write("Tools.rel", row.file);
         SetTools({});
-        ToolList[0] = Tool{};
-        EXPECT_TRUE(ReadToolsFile());
+        settings.tools[0] = Tool{};
+        EXPECT_TRUE(ReadToolsFile(settings));
         EXPECT_EQ(Tools(), row.tools);
     }
 }
@@ -95,9 +95,9 @@ TEST_F(ToolsTest, reading_follows_the_item_rule_with_its_quirks) {
 TEST_F(ToolsTest, twelve_records_are_read) {
     SetTools(Numbered(12));
     RecordingDesktop desktop;
-    ASSERT_TRUE(WriteToolsFile(desktop));
+    ASSERT_TRUE(WriteToolsFile(settings, desktop));
     SetTools({});
-    EXPECT_TRUE(ReadToolsFile());
+    EXPECT_TRUE(ReadToolsFile(settings));
     EXPECT_EQ(Tools(), Numbered(12));
 }
 
@@ -107,32 +107,32 @@ TEST_F(ToolsTest, a_thirteenth_record_fails_the_reading_and_keeps_the_twelve_tha
     file += "\r\n";
     folder.write("Tools.rel", file);
 
-    EXPECT_FALSE(ReadToolsFile());
-    EXPECT_EQ(NTools, 12);
+    EXPECT_FALSE(ReadToolsFile(settings));
+    EXPECT_EQ(settings.tools.count, 12);
     EXPECT_EQ(Tools(), Numbered(12));
-    EXPECT_FALSE(FillToolsMenu().has_value());
+    EXPECT_FALSE(FillToolsMenu(settings).has_value());
 }
 
 TEST_F(ToolsTest, a_missing_file_gives_no_tool_no_message_and_no_menu_change) {
     SetTools(Numbered(2));
-    EXPECT_FALSE(ReadToolsFile());
-    EXPECT_EQ(NTools, 0);
-    EXPECT_FALSE(FillToolsMenu().has_value());
+    EXPECT_FALSE(ReadToolsFile(settings));
+    EXPECT_EQ(settings.tools.count, 0);
+    EXPECT_FALSE(FillToolsMenu(settings).has_value());
 }
 
 TEST_F(ToolsTest, a_line_break_inside_a_field_is_written_as_a_blank) {
     SetTools({{"Two\r\nlines", "a.exe", "", "x\ny"}, {"Next", "b.exe", "", ""}});
     RecordingDesktop desktop;
-    ASSERT_TRUE(WriteToolsFile(desktop));
+    ASSERT_TRUE(WriteToolsFile(settings, desktop));
     SetTools({});
-    ASSERT_TRUE(ReadToolsFile());
+    ASSERT_TRUE(ReadToolsFile(settings));
     EXPECT_EQ(Tools(), (std::vector<Tool>{{"Two  lines", "a.exe", "", "x y"}, {"Next", "b.exe", "", ""}}));
 }
 
 TEST_F(ToolsTest, an_empty_list_is_written_as_one_empty_line) {
     SetTools({});
     RecordingDesktop desktop;
-    ASSERT_TRUE(WriteToolsFile(desktop));
+    ASSERT_TRUE(WriteToolsFile(settings, desktop));
     EXPECT_EQ(folder.read("Tools.rel"), "\r\n");
 }
 
@@ -162,8 +162,8 @@ TEST_F(ToolsTest, a_failed_write_keeps_the_old_file_and_reports_once) {
         row.block();
         SetTools({{"New", "new.exe", "", ""}});
         RecordingDesktop desktop;
-        Lng = 0;
-        EXPECT_FALSE(WriteToolsFile(desktop));
+        settings.language = 0;
+        EXPECT_FALSE(WriteToolsFile(settings, desktop));
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].title, "Tools edition");
         EXPECT_NE(desktop.messages[0].prompt.find("Tools.rel"), std::string::npos);
@@ -180,8 +180,8 @@ TEST_F(ToolsTest, the_write_failure_message_follows_the_language) {
     std::filesystem::create_directory("Tools.rel.new");
     SetTools({});
     RecordingDesktop desktop;
-    Lng = 1;
-    EXPECT_FALSE(WriteToolsFile(desktop));
+    settings.language = 1;
+    EXPECT_FALSE(WriteToolsFile(settings, desktop));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].title, "Edició eines");
 }

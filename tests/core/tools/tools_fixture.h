@@ -1,39 +1,29 @@
-// Tests of the tools module: a temporary current folder and an empty tool table for each test.
+// Tests of the tools module: a temporary folder that is both the settings folder and the current
+// folder, and fresh settings (an empty tool table, English) for each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "../language/current_folder.h"
-#include "language/language.h"
-#include "numeric/recording_desktop.h"
+#include "support/printers.h"
+#include "support/recording_desktop.h"
+#include "support/temp_folder.h"
+#include "tools/settings.h"
 #include "tools/tools_list.h"
 
-namespace kalvero::testing {
+namespace kalvero::test {
 
 class ToolsTest : public ::testing::Test {
 protected:
-    ToolsTest() {
-        ToolList.fill(Tool{});
-        NTools = 0;
-        Lng = 0;
+    // Puts tools into the table (1..) as the editor would.
+    void SetTools(const std::vector<Tool>& tools) {
+        settings.tools = {};
+        for (const Tool& t : tools) settings.tools[++settings.tools.count] = t;
     }
-    ~ToolsTest() override {
-        ToolList.fill(Tool{});
-        NTools = 0;
-        Lng = 0;
-    }
-
-    // Puts tools into ToolList(1..) and NTools as the editor would.
-    static void SetTools(const std::vector<Tool>& tools) {
-        ToolList.fill(Tool{});
-        NTools = 0;
-        for (const Tool& t : tools) ToolList[static_cast<std::size_t>(++NTools)] = t;
-    }
-    static std::vector<Tool> Tools() {
+    std::vector<Tool> Tools() const {
         std::vector<Tool> tools;
-        for (int i = 1; i <= NTools; ++i) tools.push_back(ToolList[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= settings.tools.count; ++i) tools.push_back(settings.tools[i]);
         return tools;
     }
     // n tools "T1".."Tn" with files "t1.exe"...
@@ -47,17 +37,7 @@ protected:
     }
 
     TemporaryCurrentFolder folder;
+    Settings settings{folder.path()};
 };
 
-}  // namespace kalvero::testing
-
-namespace kalvero {
-inline void PrintTo(const Tool& t, std::ostream* os) {
-    *os << "{" << t.Title << "|" << t.File << "|" << t.WorkDir << "|" << t.Params << "}";
-}
-// A started program as its program and its arguments in brackets.
-inline void PrintTo(const RecordingDesktop::Start& s, std::ostream* os) {
-    *os << s.program;
-    for (const std::string& a : s.arguments) *os << " [" << a << "]";
-}
-}  // namespace kalvero
+}  // namespace kalvero::test

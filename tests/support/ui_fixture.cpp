@@ -28,6 +28,8 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow() || !dialog->testAttribute(Qt::WA_ShowModal)) return false;
+    for (const QPointer<QWidget>& w : allowed_)
+        if (w == dialog) return false;
 
     // Answers are queued: they run once the dialog's own event loop has started.
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ public:
     void expectBox(QMessageBox::StandardButton answer = QMessageBox::Ok);
     // The next option chooser is answered so; entry is the 1-based row picked (or double-clicked).
     void expectChooser(ChooserAction action, int entry = 0);
+    // A modal window that the test itself shows and drives: left alone.
+    void allow(QWidget* window) { allowed_.push_back(window); }
 
     std::vector<ShownBox> boxes;
     std::vector<ShownChooser> choosers;
@@ -55,6 +58,7 @@ protected:
 private:
     std::deque<QMessageBox::StandardButton> boxAnswers_;
     std::deque<std::pair<ChooserAction, int>> chooserAnswers_;
+    std::vector<QPointer<QWidget>> allowed_;
 };
 
 // A fresh temporary folder as the current folder for the fixture's life; the old one comes back.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "seam.h"
+#include "seam/seam.h"
 
 namespace kalvero {
 

@@ -1,6 +1,9 @@
-// A random source that gives a fixed list of values, for reproducible generator runs.
+// Random sources for tests: a fixed list of values for reproducible generator runs, and the
+// printing of any seed a test draws, so that a failure can be run again with the same seed.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,3 +27,14 @@ private:
 };
 
 }  // namespace kalvero::cases
+
+namespace kalvero::test {
+
+// Prints a seed drawn by a test (and returns it), in the form the test's log keeps.
+inline std::uint64_t PrintSeed(std::uint64_t seed) {
+    std::printf("random seed: %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    return seed;
+}
+
+}  // namespace kalvero::test
