@@ -14,6 +14,7 @@
 
 #include "language/language_choice.h"
 #include "numeric/text_helpers.h"
+#include "tools/program_files.h"
 
 namespace kalvero {
 
@@ -210,16 +211,7 @@ void RunTool(int i, Desktop& desktop) {
 }
 
 void OpenDocument(const std::string& doc, const fs::path& programFolder, Desktop& desktop) {
-    std::error_code ec;
-    std::string found;
-    for (const fs::path& folder : {programFolder, fs::current_path(ec)}) {
-        if (folder.empty()) continue;
-        const fs::path candidate = folder / doc;
-        if (fs::is_regular_file(candidate, ec)) {
-            found = AbsolutePath(candidate.string());
-            break;
-        }
-    }
+    const std::string found = FindDocument(doc, programFolder).string();
     if (found.empty()) {
         desktop.show({std::string(kMsgDocumentMissing) + kNL + doc, kInfoTitle});
         return;

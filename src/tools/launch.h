@@ -68,8 +68,8 @@ inline constexpr const char* kMsgCannotStart = "The program could not be started
 inline constexpr const char* kMsgFileNotFound = "The file was not found:";
 inline constexpr const char* kMsgCannotOpen = "The file could not be opened:";
 inline constexpr const char* kMsgNoFile = "This tool names no file to start.";
-inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was not found beside the program nor in "
-                                                   "the current folder:";
+inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was not found beside the program, in its "
+                                                   "data folder nor in the current folder:";
 
 // Starts tool i (1..12) of ToolList. A program goes to Desktop::startProgram. Otherwise
 // "temp.bat" in the current folder is replaced by a new, not executable file holding the command
@@ -79,8 +79,9 @@ inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was
 void RunTool(int i, Desktop& desktop);
 
 // Opens an Info document ("Kalvero.pdf", "morvix.htm") with the desktop's association, looking
-// for it beside the program first (programFolder), then in the current folder. A missing document
-// or one that does not open gives one message box.
+// for it where FindDocument does: beside the program (programFolder), in the installed data
+// folder, then in the current folder. A missing document or one that does not open gives one
+// message box.
 void OpenDocument(const std::string& doc, const std::filesystem::path& programFolder, Desktop& desktop);
 
 }  // namespace kalvero
