@@ -7,6 +7,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   locales
+  # the checks of the installed tree, and the Debian package of ./package.sh
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing_packages() {

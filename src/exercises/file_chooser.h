@@ -65,7 +65,7 @@ class FileChooser {
 public:
     struct Setup {
         std::string processFolder;   // the process's current folder
-        std::string dirlancProgram;  // where Dirlanc would be: beside the main program
+        std::string dirlancProgram;  // where Dirlanc would be: beside the main program or installed
     };
 
     FileChooser(Desktop& desktop, Setup setup) : desktop_(desktop), setup_(std::move(setup)) {}

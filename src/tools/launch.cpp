@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "numeric/text_helpers.h"
+#include "tools/program_files.h"
 
 namespace kalvero {
 
@@ -211,16 +212,7 @@ void RunTool(int i, const Settings& settings, Desktop& desktop) {
 
 void OpenDocument(const std::string& doc, const fs::path& programFolder, const fs::path& settingsFolder,
                   Desktop& desktop) {
-    std::error_code ec;
-    std::string found;
-    for (const fs::path& folder : {programFolder, settingsFolder}) {
-        if (folder.empty()) continue;
-        const fs::path candidate = folder / doc;
-        if (fs::is_regular_file(candidate, ec)) {
-            found = AbsolutePath(candidate.string());
-            break;
-        }
-    }
+    const std::string found = FindDocument(doc, programFolder, settingsFolder).string();
     if (found.empty()) {
         desktop.show({std::string(kMsgDocumentMissing) + kNL + doc, kInfoTitle});
         return;

@@ -69,8 +69,8 @@ inline constexpr const char* kMsgCannotStart = "The program could not be started
 inline constexpr const char* kMsgFileNotFound = "The file was not found:";
 inline constexpr const char* kMsgCannotOpen = "The file could not be opened:";
 inline constexpr const char* kMsgNoFile = "This tool names no file to start.";
-inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was not found beside the program nor in "
-                                                   "the current folder:";
+inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was not found beside the program, in its "
+                                                   "data folder nor in the current folder:";
 
 // Starts tool i (1..12) of the settings' tools. A program goes to Desktop::startProgram.
 // Otherwise "temp.bat" in the settings folder is replaced by a new, not executable file holding
@@ -81,8 +81,9 @@ inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was
 void RunTool(int i, const Settings& settings, Desktop& desktop);
 
 // Opens an Info document ("Kalvero.pdf", "morvix.htm") with the desktop's association, looking
-// for it beside the program first (programFolder), then in the settings folder. A missing
-// document or one that does not open gives one message box.
+// for it where FindDocument does: beside the program (programFolder), in the installed data
+// folder, then in the settings folder. A missing document or one that does not open gives one
+// message box.
 void OpenDocument(const std::string& doc, const std::filesystem::path& programFolder,
                   const std::filesystem::path& settingsFolder, Desktop& desktop);
 

@@ -21,6 +21,7 @@
 
 #include "exercise_pictures.h"
 #include "language/language.h"
+#include "tools/program_files.h"
 
 namespace kalvero::ui {
 namespace {
@@ -74,7 +75,7 @@ std::vector<Volume> MountedVolumes() {
 ChooserOptions DefaultChooserOptions() {
     ChooserOptions options;
     options.setup.processFolder = QDir::currentPath().toStdString();
-    options.setup.dirlancProgram = (QCoreApplication::applicationDirPath() + QStringLiteral("/dirlanc")).toStdString();
+    options.setup.dirlancProgram = DirlancPath(QCoreApplication::applicationDirPath().toStdString()).string();
     options.volumes = MountedVolumes();
     return options;
 }

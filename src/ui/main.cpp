@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
                                             .arg(KALVERO_VERSION_MAJOR)
                                             .arg(KALVERO_VERSION_MINOR)
                                             .arg(KALVERO_VERSION_PATCH));
-    QApplication::setDesktopFileName(QStringLiteral("kalvero"));
+    // The desktop matches the window to its menu entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral(KALVERO_APP_ID));
     QApplication::setWindowIcon(kalvero::ui::ProgramIcon());
 
     // The command line: the arguments after the program name, joined by single blanks.

@@ -1,18 +1,24 @@
 // What a person sees: the main window fits a 1366 x 768 screen with all eight cases visible, its
-// fields show their results whole, and every window renders. With KALVERO_SCREENSHOT_DIR set
-// (./screenshots.sh), the pictures are kept there for the documentation; otherwise they go to a
-// temporary folder.
+// fields show their results whole, every window renders, its pictures stay sharp on a scaled
+// desktop (run with QT_SCALE_FACTOR 1.5 and 2 too) and its texts readable in a dark palette. With
+// KALVERO_SCREENSHOT_DIR set (./screenshots.sh), the pictures are kept there for the
+// documentation; otherwise they go to a temporary folder.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "support/ui_fixture.h"
@@ -55,6 +61,104 @@ QStringList CutTexts(const MainWindow& w) {
     return cut;
 }
 
+// The main window with every case generated from a seed whose geometric exercise has a ratio
+// below 1, so that the sum row shows too.
+std::unique_ptr<MainWindow> GeneratedWindow() {
+    kalvero::ui::MainWindowOptions options;
+    options.random = std::make_unique<kalvero::cases::SeededRandom>(4);
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    NaturalSize(*window);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    for (int c = 0; c < 8; ++c) window->generate(c);
+    return window;
+}
+
+// The picture buttons whose icon, at the screen's scale, would be an enlarged smaller picture.
+QStringList BlurredIcons(const QWidget* window, qreal scale) {
+    QStringList blurred;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->icon().isNull() || !b->isVisible()) continue;
+        const QSize shown = b->iconSize();
+        const QSize pixels(qRound(shown.width() * scale), qRound(shown.height() * scale));
+        const QSize drawn = b->icon().pixmap(shown, scale).size();
+        if (drawn.width() < pixels.width() || drawn.height() < pixels.height())
+            blurred << QStringLiteral("%1: %2x%3 for %4x%5")
+                           .arg(b->objectName())
+                           .arg(drawn.width())
+                           .arg(drawn.height())
+                           .arg(pixels.width())
+                           .arg(pixels.height());
+    }
+    return blurred;
+}
+
+// A dark palette as a desktop's dark theme hands it to the program.
+QPalette DarkPalette() {
+    const QColor window(0x2d, 0x2d, 0x30), base(0x1e, 0x1e, 0x1e), text(0xe8, 0xe8, 0xe8), dim(0x80, 0x80, 0x80);
+    QPalette p;
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::PlaceholderText, dim);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x6c, 0xa8, 0xf0));
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x54));
+    p.setColor(QPalette::Midlight, QColor(0x44, 0x44, 0x48));
+    p.setColor(QPalette::Mid, QColor(0x26, 0x26, 0x28));
+    p.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dim);
+    return p;
+}
+
+// The contrast ratio of two colours as readability guidelines measure it: 1 (none) to 21.
+qreal Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The enabled controls with a text whose colour, as their palette paints it, stands out less than
+// 4.5:1 from their background.
+QStringList FaintTexts(const QWidget* window) {
+    QStringList faint;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const bool hasText = qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QAbstractButton*>(w);
+        if (!hasText || !w->isVisible() || !w->isEnabled()) continue;
+        const QPalette& p = w->palette();
+        const qreal ratio = Contrast(p.color(QPalette::Active, w->foregroundRole()),
+                                     p.color(QPalette::Active, w->backgroundRole()));
+        if (ratio < 4.5) faint << QStringLiteral("%1 (%2:1)").arg(w->objectName()).arg(ratio, 0, 'f', 1);
+    }
+    return faint;
+}
+
+// The share of the picture's pixels that are light: text on a dark window is a small share, a
+// control that keeps a light background is a large one.
+qreal LightShare(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 light = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qGray(line[x]) > 170) ++light;
+    }
+    return static_cast<qreal>(light) / (static_cast<qreal>(rgb.width()) * rgb.height());
+}
+
 }  // namespace
 
 class ScreenshotsTest : public QObject {
@@ -70,6 +174,8 @@ private slots:
     void results_show_whole_in_their_fields_data();
     void results_show_whole_in_their_fields();
     void every_window_renders_to_a_picture();
+    void pictures_are_sharp_at_the_screen_scale();
+    void main_window_is_readable_in_a_dark_palette();
 
 private:
     bool save(QWidget* w, const QString& name);
@@ -79,10 +185,12 @@ private:
     std::unique_ptr<kalvero::uitest::TemporaryCurrentDir> dir_;
     std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes_;
     QFont font_;
+    QPalette palette_;
 };
 
 void ScreenshotsTest::initTestCase() {
     font_ = QApplication::font();
+    palette_ = QApplication::palette();
     folder_ = qEnvironmentVariable("KALVERO_SCREENSHOT_DIR");
     if (folder_.isEmpty()) {
         scratch_ = std::make_unique<QTemporaryDir>();
@@ -101,6 +209,7 @@ void ScreenshotsTest::init() {
 
 void ScreenshotsTest::cleanup() {
     QApplication::setFont(font_);
+    QApplication::setPalette(palette_);
     const QStringList unexpected = boxes_->unexpected;
     boxes_.reset();
     dir_.reset();
@@ -222,6 +331,43 @@ void ScreenshotsTest::every_window_renders_to_a_picture() {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(save(&about, "about-box.png"));
+}
+
+// On a desktop scaled to 150 % or 200 % (QT_SCALE_FACTOR; ./screenshots.sh and the
+// ui_screenshots_test_at_scale tests run this so) every picture button and the about box draw
+// their icon from a picture of the full screen size, so nothing is an enlarged, blurred picture.
+// The scaled main window is kept as main-window-150.png or main-window-200.png.
+void ScreenshotsTest::pictures_are_sharp_at_the_screen_scale() {
+    const qreal scale = qApp->devicePixelRatio();
+    const std::unique_ptr<MainWindow> window = GeneratedWindow();
+    QVERIFY(window);
+    QCOMPARE(window->devicePixelRatioF(), scale);
+    QStringList blurred = BlurredIcons(window.get(), scale);
+
+    kalvero::ui::AboutBox about(window.get());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QPixmap icon = about.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap();
+    if (icon.devicePixelRatio() < scale) blurred << QStringLiteral("picIcon at scale %1").arg(icon.devicePixelRatio());
+    about.hide();
+    QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join(QStringLiteral("; "))));
+
+    if (qFuzzyCompare(scale, 1.0)) return;  // the unscaled pictures are main-window-*.png already
+    QVERIFY(save(window.get(), QStringLiteral("main-window-%1.png").arg(qRound(scale * 100))));
+}
+
+// With a desktop's dark theme every text of the main window stays readable: no control keeps a
+// colour of its own that is faint on the dark background, and no control keeps a light background.
+// Kept as main-window-dark.png.
+void ScreenshotsTest::main_window_is_readable_in_a_dark_palette() {
+    QApplication::setPalette(DarkPalette());
+    const std::unique_ptr<MainWindow> window = GeneratedWindow();
+    QVERIFY(window);
+    const QStringList faint = FaintTexts(window.get());
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    const qreal light = LightShare(window->grab().toImage());
+    QVERIFY2(light < 0.1, qPrintable(QStringLiteral("%1 % of the window is light").arg(light * 100, 0, 'f', 1)));
+    QVERIFY(save(window.get(), "main-window-dark.png"));
 }
 
 QTEST_MAIN(ScreenshotsTest)

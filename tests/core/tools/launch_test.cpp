@@ -7,6 +7,7 @@
 
 #include "support/recording_desktop.h"
 #include "tools/launch.h"
+#include "tools/program_files.h"
 #include "tools_fixture.h"
 
 namespace kalvero {
@@ -309,6 +310,16 @@ TEST_F(ToolsTest, info_documents_are_looked_for_beside_the_program_then_in_the_c
               (std::vector<std::string>{(program / "Kalvero.pdf").string(), (fs::current_path() / "morvix.htm").string()}));
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(desktop.started.empty());
+}
+
+TEST_F(ToolsTest, an_installed_info_document_is_opened_from_the_data_folder) {
+    const fs::path program = fs::current_path() / "usr" / "bin";
+    const fs::path data = (program / kDataFromProgram).lexically_normal();
+    MakeFile(data / "Kalvero.pdf", false);
+    RecordingDesktop desktop;
+    OpenDocument("Kalvero.pdf", program, settings.folder(), desktop);
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{(data / "Kalvero.pdf").string()});
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(ToolsTest, a_missing_or_unopenable_info_document_gives_one_message) {

@@ -1,0 +1,26 @@
+# The installed manual pages format without a warning, and kalvero-cli's page describes every
+# command that `kalvero-cli --help` lists.
+foreach(page kalvero kalvero-cli dirlanc)
+  set(file ${PREFIX}/${MANDIR}/man1/${page}.1.gz)
+  execute_process(COMMAND man --warnings -E UTF-8 -l ${file}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
+  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "" OR NOT text MATCHES "NAME.*${page}")
+    message(FATAL_ERROR "man ${page}: ${result}\n${warnings}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${PREFIX}/${BINDIR}/kalvero-cli --help RESULT_VARIABLE result OUTPUT_VARIABLE help)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "kalvero-cli --help failed")
+endif()
+string(REGEX MATCHALL "\n  kalvero-cli [a-z]+" commands "${help}")
+list(TRANSFORM commands REPLACE "\n  kalvero-cli " "")
+if(NOT commands)
+  message(FATAL_ERROR "no command found in kalvero-cli --help")
+endif()
+execute_process(COMMAND gzip -dc ${PREFIX}/${MANDIR}/man1/kalvero-cli.1.gz OUTPUT_VARIABLE roff)
+foreach(command ${commands})
+  if(NOT roff MATCHES "\n\\.BI? ${command}[ \n]")
+    message(FATAL_ERROR "kalvero-cli.1 does not describe the command ${command}")
+  endif()
+endforeach()
