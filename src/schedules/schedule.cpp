@@ -97,6 +97,9 @@ long long PeriodsOf(double years) {
     return std::max(1LL, static_cast<long long>(std::ceil(shown)));
 }
 
+// The case's time ends inside a period: the last one is shorter.
+bool PartPeriod(double years) { return ShownYears(years) < static_cast<double>(PeriodsOf(years)); }
+
 // Year rows 0, 1, ... and a last row at the case's own time, whose value is then the case's
 // final capital; the last row's year is the time as shown, unless that repeats the year before.
 template <typename Balance>
@@ -213,7 +216,12 @@ Schedule CapitalizationSchedule(double target, double rate, double years, double
     s.totals = {{"deposits", Amount(deposits)}, {"interest", Amount(interests)}};
 
     const long long lastPaid = Cents(s.rows.back()[1]);
-    if (lastPaid != regular)
+    if (PartPeriod(years))
+        s.messages.push_back(Note("t = " + GeneralText(ShownYears(years)) +
+                                  " years is not a whole number of periods: the last deposit, " +
+                                  Money(lastPaid, symbol) + ", makes up what the balance needs to reach C = " +
+                                  Money(goal, symbol) + "."));
+    else if (lastPaid != regular)
         s.messages.push_back(Note("The last deposit is " + Money(lastPaid, symbol) + " instead of " +
                                   Money(regular, symbol) + ", so that the balance ends at C = " + Money(goal, symbol) +
                                   ": every deposit and every period's interest are rounded to the cent."));
@@ -255,7 +263,11 @@ Schedule AmortizationSchedule(double debt, double rate, double years, double pay
     if (lastPeriod < periods)
         s.messages.push_back(Note("The debt is repaid after " + std::to_string(lastPeriod) + " payments instead of " +
                                   std::to_string(periods) + "."));
-    if (last != regular)
+    if (PartPeriod(years) && lastPeriod == periods)
+        s.messages.push_back(Note("t = " + GeneralText(ShownYears(years)) +
+                                  " years is not a whole number of periods: the last payment, " + Money(last, symbol) +
+                                  ", clears what is still owed."));
+    else if (last != regular)
         s.messages.push_back(Note("The last payment is " + Money(last, symbol) + " instead of " +
                                   Money(regular, symbol) + ", so that the debt ends at exactly " + Money(0, symbol) +
                                   ": every payment and every period's interest are rounded to the cent."));

@@ -118,8 +118,8 @@ TEST(AmortizationSchedule, a_part_of_a_year_makes_a_shorter_last_payment) {
     EXPECT_LT(s.rows[5][kPayment], 200);
     EXPECT_EQ(ToCents(s.rows[5][kOutstanding]), 0);
     ASSERT_EQ(s.messages.size(), 1u);
-    EXPECT_NE(s.messages[0].prompt.find("The last payment is " + Money(owed + lastInterest) + " €"), std::string::npos)
-        << s.messages[0].prompt;
+    EXPECT_EQ(s.messages[0].prompt, "t = 5.9 years is not a whole number of periods: the last payment, " +
+                                        Money(owed + lastInterest) + " €, clears what is still owed.");
 }
 
 TEST(AmortizationSchedule, a_payment_larger_than_needed_repays_early_and_says_so) {
@@ -197,6 +197,21 @@ TEST(CapitalizationSchedule, when_whole_cents_cannot_reach_the_capital_the_gap_i
     EXPECT_EQ(std::llabs(balance - 10001), 1);
     ASSERT_FALSE(s.messages.empty());
     EXPECT_NE(s.messages.back().prompt.find("C is 100.01 €"), std::string::npos) << s.messages.back().prompt;
+}
+
+TEST(CapitalizationSchedule, a_part_of_a_year_makes_a_smaller_last_deposit_that_reaches_C) {
+    // C = 1000 at 5 % with 80 a year: t = ln(0.05·1000/(1.05·80) + 1)/ln 1.05 = 9.57 years.
+    const double years = std::log(0.05 * 1000 / (1.05 * 80) + 1) / std::log(1.05);
+    const Schedule s = CapitalizationSchedule(1000, 5, years, 80, "€");
+    ASSERT_EQ(s.rows.size(), 10u);
+    long long balance = 0;
+    for (int k = 0; k < 9; ++k) balance += 8000 + BankInterest(balance + 8000, 5);
+    const long long last = ToCents(s.rows[9][1]);
+    EXPECT_LT(last, 8000);
+    EXPECT_EQ(balance + last + BankInterest(balance + last, 5), 100000);
+    EXPECT_EQ(ToCents(s.rows[9][3]), 100000);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.messages[0].prompt.rfind("t = 9.57 years is not a whole number of periods", 0), 0u) << s.messages[0].prompt;
 }
 
 struct TooLongRow {
