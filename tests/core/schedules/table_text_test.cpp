@@ -46,6 +46,7 @@ TextTable ReadCsv(const std::string& text) {
     return table;
 }
 
+// 1000 at 5 % in two payments: 537.80, then 537.81 with the interest 512.20 x 5 % = 25.61.
 Schedule TwoPaymentLoan() {
     Schedule s;
     s.caseIndex = 7;
@@ -53,8 +54,8 @@ Schedule TwoPaymentLoan() {
                  {"payment", "Payment", ColumnKind::Amount, "payments"},
                  {"interest", "Interest", ColumnKind::Amount, "interest"},
                  {"outstanding", "Outstanding debt", ColumnKind::Amount}};
-    s.rows = {{1, 537.8, 50, 487.8}, {2, 512.19, 24.39, 0}};
-    s.totals = {{"payments", 1049.99}, {"interest", 74.39}};
+    s.rows = {{1, 537.8, 50, 512.2}, {2, 537.81, 25.61, 0}};
+    s.totals = {{"payments", 1075.61}, {"interest", 75.61}};
     return s;
 }
 
@@ -68,9 +69,9 @@ TEST(TableText, headers_carry_the_symbol_only_on_amounts) {
 TEST(TableText, amounts_keep_two_decimals_and_totals_stand_under_their_columns) {
     const TextTable t = MakeTextTable(TwoPaymentLoan(), "$");
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[1], (std::vector<std::string>{"1", "537.80", "50.00", "487.80"}));
-    EXPECT_EQ(t[2], (std::vector<std::string>{"2", "512.19", "24.39", "0.00"}));
-    EXPECT_EQ(t[3], (std::vector<std::string>{"Total", "1049.99", "74.39", ""}));
+    EXPECT_EQ(t[1], (std::vector<std::string>{"1", "537.80", "50.00", "512.20"}));
+    EXPECT_EQ(t[2], (std::vector<std::string>{"2", "537.81", "25.61", "0.00"}));
+    EXPECT_EQ(t[3], (std::vector<std::string>{"Total", "1075.61", "75.61", ""}));
 }
 
 struct CellRow {
