@@ -15,11 +15,10 @@
 #include "numeric/recording_desktop.h"
 
 namespace kalvero::schedules {
-namespace {
 
 using namespace kalvero::cases;
 
-std::vector<std::string> InputFields(int c) {
+std::vector<std::string> InputFieldNames(int c) {
     switch (c) {
         case 0: return {"Id1a", "Id(0)", "Id(1)", "Id(2)", "Id(3)", "Id(4)"};
         case 1: return {"IdK", "IdA", "IdB"};
@@ -33,6 +32,8 @@ std::vector<std::string> InputFields(int c) {
         default: return {};
     }
 }
+
+namespace {
 
 // Reads a field a second time for its value; the calculator has already shown its messages.
 class Silent : public MessageSink {
@@ -74,12 +75,12 @@ Progression Interpolated(const FieldTexts& fields, bool geometric, const char* k
 
 }  // namespace
 
-std::size_t InputCount(int caseIndex) { return InputFields(caseIndex).size(); }
+std::size_t InputCount(int caseIndex) { return InputFieldNames(caseIndex).size(); }
 
 SolvedCase SolveCase(const CaseInputs& inputs) {
     SolvedCase solved;
     solved.caseIndex = inputs.caseIndex;
-    const std::vector<std::string> names = InputFields(inputs.caseIndex);
+    const std::vector<std::string> names = InputFieldNames(inputs.caseIndex);
     if (names.empty()) return solved;
     FieldTexts fields;
     for (std::size_t i = 0; i < names.size(); ++i)

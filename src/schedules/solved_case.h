@@ -51,5 +51,8 @@ SolvedCase SolveCase(const CaseInputs& inputs);
 
 // How many input texts the case takes (0 outside 0..7).
 std::size_t InputCount(int caseIndex);
+// The fields those texts are read from, in order, by the names the main window's state uses
+// ("Id1a", "Id(0)", ... "IdI(15)"): how the window collects a case's texts when its Ok runs.
+std::vector<std::string> InputFieldNames(int caseIndex);
 
 }  // namespace kalvero::schedules

@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"no_such_case", {9, {"1"}}, {}}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
+TEST(InputFieldNames, give_one_field_per_input_text_of_the_case) {
+    EXPECT_EQ(InputFieldNames(7), (std::vector<std::string>{"IdI(12)", "IdI(13)", "IdI(14)", "IdI(15)"}));
+    EXPECT_EQ(InputFieldNames(2).size(), 7u);
+    EXPECT_EQ(InputFieldNames(2).back(), "Idg(5)");
+    EXPECT_EQ(InputCount(3), 3u);
+    EXPECT_TRUE(InputFieldNames(8).empty());
+}
+
 TEST(MakeSchedule, a_refused_case_still_names_its_columns) {
     const Schedule s = MakeSchedule(CaseInputs{7, {"", "5", "10"}});
     ASSERT_EQ(s.columns.size(), 6u);
