@@ -3,7 +3,7 @@
 
 PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   locales

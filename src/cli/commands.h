@@ -29,5 +29,7 @@ nlohmann::json MessagesJson(const std::vector<Message>& messages);
 bool RunNumericCommand(const std::string& command, const Args& args, nlohmann::json& out);
 // The same for the calculator commands solve and generate.
 bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json& out);
+// The same for schedule, the period-by-period table of a solved case.
+bool RunScheduleCommand(const std::string& command, const Args& args, nlohmann::json& out);
 
 }  // namespace kalvero::cli

@@ -33,6 +33,15 @@ const char* kUsage = R"(kalvero-cli: the Kalvero calculator core on the command 
       Output: {"case", "messages", "chooser", "fields", "sum_row" (case 2), "statement",
                "answer", "save_enabled"} and, for generate, "inputs".
 
+  kalvero-cli schedule CASE TEXT... [options]
+                                       the table of a solved case, period by period
+      The input texts and the options are those of solve. Columns by case: 0..3 n term sum
+      (and rest = S-infinity minus Sn when |r| < 1); 4 year simple compound; 5 year balance;
+      6 period deposit interest balance; 7 period payment interest capital repaid outstanding.
+      Amounts are rounded to the cent; at most 600 periods, years or terms.
+      Output: {"case", "columns", "rows", "totals" (6: deposits interest; 7: payments
+      interest), "messages"}; refused input: the calculator's messages and no rows.
+
 Messages are {"prompt", "title", "icon": "exclamation"|"none", "buttons": "ok"|"yesno"}.
 )";
 
@@ -52,7 +61,8 @@ int main(int argc, char** argv) {
     kalvero::cli::Args args(argv + 2, argv + argc);
     try {
         nlohmann::json out;
-        if (!kalvero::cli::RunNumericCommand(command, args, out) && !kalvero::cli::RunCaseCommand(command, args, out))
+        if (!kalvero::cli::RunNumericCommand(command, args, out) && !kalvero::cli::RunCaseCommand(command, args, out) &&
+            !kalvero::cli::RunScheduleCommand(command, args, out))
             throw kalvero::cli::UsageError("unknown command " + command + "; try kalvero-cli --help");
         std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;

@@ -1,0 +1,300 @@
+#include "schedule.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "numeric/conversions.h"
+
+namespace kalvero::schedules {
+namespace {
+
+const std::string kNoteTitle = "Schedule";
+
+// Amounts beyond this many cents lose whole cents in a double.
+constexpr double kMaxCents = 1e15;
+
+const Column kPeriod{"period", "Period", ColumnKind::Count};
+const Column kYear{"year", "Year", ColumnKind::Count};
+
+std::vector<Column> ColumnsOf(int caseIndex) {
+    switch (caseIndex) {
+        case 4:
+            return {kYear, {"simple", "Simple interest", ColumnKind::Amount},
+                    {"compound", "Compound interest", ColumnKind::Amount}};
+        case 5: return {kYear, {"balance", "Balance", ColumnKind::Amount}};
+        case 6:
+            return {kPeriod, {"deposit", "Deposit", ColumnKind::Amount, "deposits"},
+                    {"interest", "Interest", ColumnKind::Amount, "interest"}, {"balance", "Balance", ColumnKind::Amount}};
+        case 7:
+            return {kPeriod,
+                    {"payment", "Payment", ColumnKind::Amount, "payments"},
+                    {"interest", "Interest", ColumnKind::Amount, "interest"},
+                    {"capital", "Capital repaid", ColumnKind::Amount},
+                    {"repaid", "Repaid so far", ColumnKind::Amount},
+                    {"outstanding", "Outstanding debt", ColumnKind::Amount}};
+        default:
+            return {{"n", "n", ColumnKind::Count}, {"term", "aₙ", ColumnKind::Number}, {"sum", "Sₙ", ColumnKind::Number}};
+    }
+}
+
+Schedule Empty(int caseIndex) {
+    Schedule s;
+    s.caseIndex = caseIndex;
+    s.columns = ColumnsOf(caseIndex);
+    return s;
+}
+
+Schedule Refused(int caseIndex, Message message) {
+    Schedule s = Empty(caseIndex);
+    s.messages.push_back(std::move(message));
+    return s;
+}
+
+// what: "periods", "years" or "terms".
+Message TooMany(long long count, const std::string& what) {
+    return {"The schedule would list " + std::to_string(count) + " " + what + "; at most " +
+                std::to_string(kMaxPeriods) + " are listed.",
+            "Too many rows", Icon::Exclamation};
+}
+
+const Message kTooLarge{"The values grow beyond what the schedule can list to the cent.", "Isn't calculable",
+                        Icon::Exclamation};
+
+// The value as its 15 significant digits show it (to_chars ignores the locale).
+double Shown(double v) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return v;
+    double shown = v;
+    std::from_chars(buffer, end, shown);
+    return shown;
+}
+
+// Whole cents of a value already counted in cents, half away from zero.
+long long RoundCents(double cents) { return std::llround(Shown(cents)); }
+
+double Amount(long long cents) { return static_cast<double>(cents) / 100.0; }
+
+bool Countable(double amount) { return std::isfinite(amount) && std::fabs(amount) * 100 < kMaxCents; }
+
+std::string Money(long long cents, const std::string& symbol) {
+    std::string text = FixedText(Amount(cents), 2);
+    if (!symbol.empty()) text += " " + symbol;
+    return text;
+}
+
+Message Note(std::string text) { return {std::move(text), kNoteTitle, Icon::None}; }
+
+// A time in years as the case shows it (two decimals), and the periods it spans: a part of a
+// year makes one more, shorter period. At least one.
+double ShownYears(double years) { return Amount(Cents(years)); }
+long long PeriodsOf(double years) {
+    const double shown = ShownYears(years);
+    if (!(shown < 1e9)) return static_cast<long long>(1e9);
+    return std::max(1LL, static_cast<long long>(std::ceil(shown)));
+}
+
+// The case's time ends inside a period: the last one is shorter.
+bool PartPeriod(double years) { return ShownYears(years) < static_cast<double>(PeriodsOf(years)); }
+
+// Year rows 0, 1, ... and a last row at the case's own time, whose value is then the case's
+// final capital; the last row's year is the time as shown, unless that repeats the year before.
+template <typename Balance>
+Schedule YearByYear(int caseIndex, double years, Balance balance) {
+    Schedule s = Empty(caseIndex);
+    const long long periods = PeriodsOf(years);
+    if (!std::isfinite(years) || periods > kMaxPeriods) return Refused(caseIndex, TooMany(periods, "years"));
+    const auto row = [&](double year, double at) {
+        std::vector<double> values{year};
+        for (double v : balance(at)) {
+            if (!Countable(v)) return false;
+            values.push_back(Amount(Cents(v)));
+        }
+        s.rows.push_back(std::move(values));
+        return true;
+    };
+    for (long long y = 0; y < periods; ++y)
+        if (!row(static_cast<double>(y), static_cast<double>(y))) return Refused(caseIndex, kTooLarge);
+    const double shown = ShownYears(years);
+    if (!row(shown > static_cast<double>(periods - 1) ? shown : years, years)) return Refused(caseIndex, kTooLarge);
+    return s;
+}
+
+double SimpleBalance(double capital, double rate, double years) { return (rate / 100 * years + 1) * capital; }
+double CompoundBalance(double capital, double rate, double years) { return std::pow(1 + rate / 100, years) * capital; }
+
+}  // namespace
+
+long long Cents(double amount) { return RoundCents(amount * 100); }
+
+Schedule ProgressionSchedule(int caseIndex, const Progression& p) {
+    Schedule s = Empty(caseIndex);
+    if (!std::isfinite(p.first) || !std::isfinite(p.step) || !std::isfinite(p.count)) return Refused(caseIndex, kTooLarge);
+    // The terms are listed as the case's terms list does: n - 1 rounded, halves to even.
+    const double last = std::nearbyint(p.count - 1);
+    const double count = last + 1;
+    if (count > kMaxPeriods) return Refused(caseIndex, TooMany(static_cast<long long>(std::min(count, 1e9)), "terms"));
+    if (count < 1)
+        return Refused(caseIndex, Note("n = " + GeneralText(p.count) + ": there are no terms to list."));
+    if (count != p.count)
+        s.messages.push_back(Note("n = " + GeneralText(p.count) + " is not a whole number: the table lists " +
+                                  GeneralText(count) + " terms, as the terms list does."));
+
+    const bool converges = p.geometric && std::fabs(p.step) < 1;
+    if (converges) {
+        s.columns.push_back({"rest", "S∞ − Sₙ", ColumnKind::Number});
+        s.limit = Shown(p.first / (1 - p.step));
+    }
+    double sum = 0;
+    for (int n = 1; n <= static_cast<int>(count); ++n) {
+        double term = 0;
+        if (p.geometric) {
+            term = p.first * std::pow(p.step, n - 1);
+            sum += term;  // term by term: no cancellation when r is close to 1
+        } else {
+            term = p.first + (n - 1) * p.step;
+            sum = (p.first + term) * n / 2;
+        }
+        std::vector<double> row{static_cast<double>(n), Shown(term), Shown(sum)};
+        // S∞ − S_n = a1·rⁿ / (1 − r), without subtracting two nearly equal sums.
+        if (converges) row.push_back(Shown(p.first * std::pow(p.step, n) / (1 - p.step)));
+        for (double v : row)
+            if (!std::isfinite(v)) return Refused(caseIndex, kTooLarge);
+        s.rows.push_back(std::move(row));
+    }
+    return s;
+}
+
+Schedule SimpleInterestSchedule(double capital, double rate, double years) {
+    return YearByYear(4, years, [&](double at) {
+        return std::vector<double>{SimpleBalance(capital, rate, at), CompoundBalance(capital, rate, at)};
+    });
+}
+
+Schedule CompoundInterestSchedule(double capital, double rate, double years) {
+    return YearByYear(5, years, [&](double at) { return std::vector<double>{CompoundBalance(capital, rate, at)}; });
+}
+
+Schedule CapitalizationSchedule(double target, double rate, double years, double deposit, const std::string& symbol) {
+    const long long periods = PeriodsOf(years);
+    if (!std::isfinite(years) || periods > kMaxPeriods) return Refused(6, TooMany(periods, "periods"));
+    if (!Countable(target) || !Countable(deposit) || !std::isfinite(rate)) return Refused(6, kTooLarge);
+    Schedule s = Empty(6);
+    const long long goal = Cents(target);
+    const long long regular = Cents(deposit);
+    const double growth = 1 + rate / 100;
+    const auto interestOn = [&](long long base) { return RoundCents(static_cast<double>(base) * rate / 100); };
+
+    long long balance = 0, deposits = 0, interests = 0;
+    for (long long p = 1; p <= periods; ++p) {
+        long long paid = regular;
+        if (p == periods) {
+            // The deposit whose balance lands nearest the goal; the regular one when it ties.
+            const long long guess = RoundCents(static_cast<double>(goal) / growth - static_cast<double>(balance));
+            long long bestMiss = -1;
+            for (long long x = guess - 2; x <= guess + 2; ++x) {
+                if (x < 0) continue;
+                const long long miss = std::llabs(balance + x + interestOn(balance + x) - goal);
+                if (bestMiss < 0 || miss < bestMiss ||
+                    (miss == bestMiss && std::llabs(x - regular) < std::llabs(paid - regular))) {
+                    bestMiss = miss;
+                    paid = x;
+                }
+            }
+            if (bestMiss < 0) paid = 0;  // the balance already passes the goal without a deposit
+        }
+        const long long interest = interestOn(balance + paid);
+        balance += paid + interest;
+        deposits += paid;
+        interests += interest;
+        if (!Countable(Amount(balance))) return Refused(6, kTooLarge);
+        s.rows.push_back({static_cast<double>(p), Amount(paid), Amount(interest), Amount(balance)});
+    }
+    s.totals = {{"deposits", Amount(deposits)}, {"interest", Amount(interests)}};
+
+    const long long lastPaid = Cents(s.rows.back()[1]);
+    if (PartPeriod(years))
+        s.messages.push_back(Note("t = " + GeneralText(ShownYears(years)) +
+                                  " years is not a whole number of periods: the last deposit, " +
+                                  Money(lastPaid, symbol) + ", makes up what the balance needs to reach C = " +
+                                  Money(goal, symbol) + "."));
+    else if (lastPaid != regular)
+        s.messages.push_back(Note("The last deposit is " + Money(lastPaid, symbol) + " instead of " +
+                                  Money(regular, symbol) + ", so that the balance ends at C = " + Money(goal, symbol) +
+                                  ": every deposit and every period's interest are rounded to the cent."));
+    if (balance != goal)
+        s.messages.push_back(Note("Rounding to the cent moves the final balance to " + Money(balance, symbol) +
+                                  "; C is " + Money(goal, symbol) + "."));
+    return s;
+}
+
+Schedule AmortizationSchedule(double debt, double rate, double years, double payment, const std::string& symbol) {
+    const long long periods = PeriodsOf(years);
+    if (!std::isfinite(years) || periods > kMaxPeriods) return Refused(7, TooMany(periods, "periods"));
+    if (!Countable(debt) || !Countable(payment) || !std::isfinite(rate)) return Refused(7, kTooLarge);
+    Schedule s = Empty(7);
+    long long owed = Cents(debt);
+    const long long regular = Cents(payment);
+    s.start = Amount(owed);
+
+    long long repaid = 0, payments = 0, interests = 0, last = 0, lastPeriod = 0;
+    for (long long p = 1; p <= periods; ++p) {
+        // A bank's rounding: the period's interest on what is still owed, to the cent.
+        const long long interest = RoundCents(static_cast<double>(owed) * rate / 100);
+        const bool final = p == periods || regular >= owed + interest;
+        const long long paid = final ? owed + interest : regular;
+        const long long capital = paid - interest;
+        owed -= capital;
+        repaid += capital;
+        payments += paid;
+        interests += interest;
+        if (!Countable(Amount(owed)) || !Countable(Amount(payments))) return Refused(7, kTooLarge);
+        s.rows.push_back({static_cast<double>(p), Amount(paid), Amount(interest), Amount(capital), Amount(repaid),
+                          Amount(owed)});
+        last = paid;
+        lastPeriod = p;
+        if (final) break;
+    }
+    s.totals = {{"payments", Amount(payments)}, {"interest", Amount(interests)}};
+
+    if (lastPeriod < periods)
+        s.messages.push_back(Note("The debt is repaid after " + std::to_string(lastPeriod) + " payments instead of " +
+                                  std::to_string(periods) + "."));
+    if (PartPeriod(years) && lastPeriod == periods)
+        s.messages.push_back(Note("t = " + GeneralText(ShownYears(years)) +
+                                  " years is not a whole number of periods: the last payment, " + Money(last, symbol) +
+                                  ", clears what is still owed."));
+    else if (last != regular)
+        s.messages.push_back(Note("The last payment is " + Money(last, symbol) + " instead of " +
+                                  Money(regular, symbol) + ", so that the debt ends at exactly " + Money(0, symbol) +
+                                  ": every payment and every period's interest are rounded to the cent."));
+    return s;
+}
+
+Schedule MakeSchedule(const SolvedCase& solved, const std::string& symbol) {
+    const int c = solved.caseIndex;
+    Schedule s;
+    if (c < 0 || c > 7) return s;
+    if (!solved.solved) {
+        s = Empty(c);
+    } else if (c <= 3) {
+        s = ProgressionSchedule(c, solved.progression);
+    } else {
+        const auto [q0, rate, years, q3] = solved.money;
+        switch (c) {
+            case 4: s = SimpleInterestSchedule(q0, rate, years); break;
+            case 5: s = CompoundInterestSchedule(q0, rate, years); break;
+            case 6: s = CapitalizationSchedule(q0, rate, years, q3, symbol); break;
+            default: s = AmortizationSchedule(q0, rate, years, q3, symbol); break;
+        }
+    }
+    s.messages.insert(s.messages.begin(), solved.messages.begin(), solved.messages.end());
+    return s;
+}
+
+Schedule MakeSchedule(const CaseInputs& inputs) { return MakeSchedule(SolveCase(inputs), inputs.symbol); }
+
+}  // namespace kalvero::schedules

@@ -1,0 +1,64 @@
+// The schedule a teacher draws on the board for a solved case: one row per period, year or
+// term, as plain numbers (amounts rounded to the cent). solved case -> schedule -> table, chart.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "seam/seam.h"
+#include "solved_case.h"
+
+namespace kalvero::schedules {
+
+// Longer schedules are refused: nobody reads them, and a window must not freeze building them.
+inline constexpr int kMaxPeriods = 600;
+
+enum class ColumnKind {
+    Count,   // a period, year or term number
+    Amount,  // money, rounded to the cent
+    Number,  // a term or a sum of a progression
+};
+
+struct Column {
+    std::string key;    // the name in the command line's JSON: "payment", "sum"...
+    std::string label;  // the header shown to the user: "Payment", "Sₙ"...
+    ColumnKind kind;
+    std::string total{};  // the key of the total this column adds up to, if any
+};
+
+struct Schedule {
+    int caseIndex = 0;
+    std::vector<Column> columns;
+    std::vector<std::vector<double>> rows;             // one value per column
+    std::vector<std::pair<std::string, double>> totals;  // column key -> total, in order
+    std::vector<Message> messages;                     // the calculator's, then the schedule's notes
+    std::optional<double> limit;                       // S∞ of a decreasing geometric progression
+    std::optional<double> start;                       // amortization: the debt before the first payment
+};
+
+// The schedule of a solved case; an unsolved one gives its messages and no rows.
+Schedule MakeSchedule(const SolvedCase& solved, const std::string& symbol);
+// The same from the input texts: the case is solved first.
+Schedule MakeSchedule(const CaseInputs& inputs);
+
+// The builders, on plain numbers. Rates in percent, times in years; symbol only for the notes.
+// Cases 0 to 3: n, a_n, S_n, and S∞ − S_n when the ratio lies strictly between -1 and 1.
+Schedule ProgressionSchedule(int caseIndex, const Progression& progression);
+// Case 4: year, simple, compound: both capitals at the same rate, year by year.
+Schedule SimpleInterestSchedule(double capital, double rate, double years);
+// Case 5: year, balance.
+Schedule CompoundInterestSchedule(double capital, double rate, double years);
+// Case 6: a deposit at the start of every period; the last one adjusted so that the balance
+// ends at the target C, as far as whole cents allow.
+Schedule CapitalizationSchedule(double target, double rate, double years, double deposit, const std::string& symbol);
+// Case 7: each period's interest on the outstanding debt, rounded to the cent; the rest of the
+// payment repays capital; the last payment is whatever clears the debt exactly.
+Schedule AmortizationSchedule(double debt, double rate, double years, double payment, const std::string& symbol);
+
+// Rounds to whole cents, half away from zero, judging halves on the 15 significant digits the
+// value is shown with (so that 1.005 rounds to 1.01). Returns cents.
+long long Cents(double amount);
+
+}  // namespace kalvero::schedules

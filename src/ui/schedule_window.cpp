@@ -1,0 +1,243 @@
+#include "schedule_window.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt_desktop.h"
+#include "schedule_chart.h"
+#include "schedules/chart_plan.h"
+
+namespace kalvero::ui {
+namespace {
+
+// The text table under a view: the first line is the header, a totals line is shown bold.
+class TableModel : public QAbstractTableModel {
+public:
+    TableModel(const schedules::TextTable& table, bool hasTotals, QObject* parent)
+        : QAbstractTableModel(parent), table_(table), hasTotals_(hasTotals) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(table_.size()) - 1;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || table_.empty() ? 0 : static_cast<int>(table_[0].size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const auto row = static_cast<std::size_t>(index.row() + 1);
+        const auto column = static_cast<std::size_t>(index.column());
+        switch (role) {
+            case Qt::DisplayRole:
+                return column < table_[row].size() ? QString::fromStdString(table_[row][column]) : QString();
+            case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            case Qt::FontRole:
+                if (hasTotals_ && row + 1 == table_.size()) {
+                    QFont bold;
+                    bold.setBold(true);
+                    return bold;
+                }
+                return {};
+            default: return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || table_.empty()) return {};
+        return QString::fromStdString(table_[0][static_cast<std::size_t>(section)]);
+    }
+
+private:
+    const schedules::TextTable& table_;
+    bool hasTotals_;
+};
+
+QPushButton* Button(const QString& caption, const char* name, const QString& spoken, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(spoken);
+    return button;
+}
+
+// "amortization annuity" -> "amortization-annuity-schedule"
+QString FileStem(int caseIndex) {
+    QString stem = QString::fromStdString(schedules::CaseName(caseIndex));
+    stem.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return stem + QStringLiteral("-schedule");
+}
+
+QString DesktopSaveDialog(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(schedules::Schedule schedule, const std::string& symbol, SaveFileChooser chooseFile,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), schedule_(std::move(schedule)), chooseFile_(std::move(chooseFile)) {
+    setObjectName(QStringLiteral("ScheduleWindow"));
+    if (!chooseFile_) chooseFile_ = DesktopSaveDialog;
+    table_ = schedules::MakeTextTable(schedule_, symbol);
+    const QString caseName = QString::fromStdString(schedules::CaseName(schedule_.caseIndex));
+    setWindowTitle(QStringLiteral("Schedule: ") + caseName);
+    setAccessibleName(windowTitle());
+
+    notes_ = new QLabel(this);
+    notes_->setObjectName(QStringLiteral("EtNotes"));
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QStringList notes;
+    for (const Message& m : schedule_.messages) notes << QString::fromStdString(m.prompt);
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notes_->setAccessibleName(QStringLiteral("Notes on the schedule"));
+    notes_->setVisible(!notes.isEmpty());
+
+    tableView_ = new QTableView(this);
+    tableView_->setObjectName(QStringLiteral("TblSchedule"));
+    tableView_->setAccessibleName(QStringLiteral("Schedule table"));
+    tableView_->setModel(new TableModel(table_, !schedule_.totals.empty(), tableView_));
+    tableView_->verticalHeader()->hide();
+    tableView_->setAlternatingRowColors(true);
+    tableView_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    tableView_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
+    tableView_->resizeColumnsToContents();
+    for (int c = 0; c < tableView_->model()->columnCount(); ++c)  // room for numbers that grow
+        tableView_->setColumnWidth(c, std::max(tableView_->columnWidth(c), 64));
+
+    chartView_ = new QChartView(MakeScheduleChart(schedules::MakeChartPlan(schedule_, symbol)), this);
+    chartView_->setObjectName(QStringLiteral("ChartSchedule"));
+    chartView_->setAccessibleName(QStringLiteral("Schedule chart"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(480, 360);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("SplitSchedule"));
+    split->addWidget(tableView_);
+    split->addWidget(chartView_);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+
+    QPushButton* copy = Button(QStringLiteral("&Copy table"), "BtCopy", QStringLiteral("Copy the table"), this);
+    QPushButton* csv = Button(QStringLiteral("Save table as C&SV..."), "BtCsv", QStringLiteral("Save the table as CSV"), this);
+    QPushButton* png = Button(QStringLiteral("Save chart as &PNG..."), "BtPng", QStringLiteral("Save the chart as PNG"), this);
+    QPushButton* svg = Button(QStringLiteral("Save chart as S&VG..."), "BtSvg", QStringLiteral("Save the chart as SVG"), this);
+    QPushButton* close = Button(QStringLiteral("Close"), "BtClose", QStringLiteral("Close the schedule"), this);
+    connect(copy, &QPushButton::clicked, this, [this] { copyTable(); });
+    connect(csv, &QPushButton::clicked, this, [this] { saveCsv(); });
+    connect(png, &QPushButton::clicked, this, [this] { savePng(); });
+    connect(svg, &QPushButton::clicked, this, [this] { saveSvg(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    // Ctrl+C copies the whole table wherever the focus is; Esc closes the window.
+    auto* copyKey = new QAction(this);
+    copyKey->setShortcut(QKeySequence::Copy);
+    copyKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyKey, &QAction::triggered, this, [this] { copyTable(); });
+    addAction(copyKey);
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {copy, csv, png, svg}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notes_);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(tableView_, copy);
+    setTabOrder(copy, csv);
+    setTabOrder(csv, png);
+    setTabOrder(png, svg);
+    setTabOrder(svg, close);
+    tableView_->setFocus();
+
+    const int tableWidth = tableView_->horizontalHeader()->length() + tableView_->frameWidth() * 2 + 24;
+    split->setSizes({tableWidth, 560});
+    resize(tableWidth + 600, 620);
+}
+
+bool ScheduleWindow::saveTo(const QString& caption, const QString& suggested, const QString& filter,
+                            const std::function<bool(const QString&)>& write) {
+    const QString path = chooseFile_(this, caption, QDir::current().filePath(suggested), filter);
+    if (path.isEmpty()) return false;
+    if (write(path)) return true;
+    QMessageBox::warning(this, QStringLiteral("Schedule"), QStringLiteral("The file could not be written:\n") + path);
+    return false;
+}
+
+bool ScheduleWindow::saveCsv() {
+    return saveTo(QStringLiteral("Save the table as CSV"), FileStem(schedule_.caseIndex) + QStringLiteral(".csv"),
+                  QStringLiteral("CSV files (*.csv)"), [this](const QString& path) {
+                      QSaveFile file(path);
+                      if (!file.open(QIODevice::WriteOnly)) return false;
+                      const std::string csv = schedules::CsvText(table_);
+                      file.write(csv.data(), static_cast<qint64>(csv.size()));
+                      return file.commit();
+                  });
+}
+
+bool ScheduleWindow::savePng() {
+    return saveTo(QStringLiteral("Save the chart as PNG"), FileStem(schedule_.caseIndex) + QStringLiteral(".png"),
+                  QStringLiteral("PNG pictures (*.png)"),
+                  [this](const QString& path) { return SaveChartPng(chartView_, path); });
+}
+
+bool ScheduleWindow::saveSvg() {
+    return saveTo(QStringLiteral("Save the chart as SVG"), FileStem(schedule_.caseIndex) + QStringLiteral(".svg"),
+                  QStringLiteral("SVG drawings (*.svg)"),
+                  [this](const QString& path) { return SaveChartSvg(chartView_, path); });
+}
+
+bool ScheduleWindow::copyTable() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    clipboard->setText(QString::fromStdString(schedules::TabSeparatedText(table_)));
+    return true;
+}
+
+ScheduleWindow* ShowSchedule(QWidget* parent, const schedules::CaseInputs& inputs, MessageSink& sink,
+                             SaveFileChooser chooseFile) {
+    schedules::Schedule schedule = schedules::MakeSchedule(inputs);
+    if (schedule.rows.empty()) {
+        for (const Message& m : schedule.messages) sink.show(m);
+        return nullptr;
+    }
+    auto* window = new ScheduleWindow(std::move(schedule), inputs.symbol, std::move(chooseFile), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+ScheduleWindow* ShowSchedule(QWidget* parent, int caseIndex, const std::vector<std::string>& inputTexts,
+                             const std::string& symbol) {
+    QtDesktop desktop(parent);
+    schedules::CaseInputs inputs;
+    inputs.caseIndex = caseIndex;
+    inputs.texts = inputTexts;
+    inputs.symbol = symbol;
+    return ShowSchedule(parent, inputs, desktop);
+}
+
+}  // namespace kalvero::ui
