@@ -172,7 +172,6 @@ void BM_RateEquationEvaluate(benchmark::State& state) {
     PerPoint(state, xs.size());
 }
 
-
 void BM_RateEquationEvalAtText(benchmark::State& state) {
     const std::vector<double> xs = ScanPoints();
     for (auto _ : state)
@@ -262,7 +261,8 @@ void PrintRatio(const std::map<std::string, double>& seconds, const char* name, 
     auto a = seconds.find(name), b = seconds.find(reference);
     if (a == seconds.end() || b == seconds.end() || b->second <= 0) return;
     const double ratio = a->second / b->second;
-    std::printf("  %s / %s: %.2f (goal <= %.0f: %s)\n", name, reference, ratio, goal, ratio <= goal ? "met" : "NOT met");
+    std::printf("  %s / %s: %.2f (goal <= %.0f: %s)\n", name, reference, ratio, goal,
+                ratio <= goal ? "met" : "NOT met");
 }
 
 void PrintSummary(const std::map<std::string, double>& seconds) {
@@ -312,7 +312,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name, BM_EvalAtWorst, text)->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("RateEquation/EvalAt", BM_RateEquationEvalAt)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RateEquation/EvalAt/one_by_one", BM_RateEquationEvaluate)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RateEquation/EvalAt/one_by_one", BM_RateEquationEvaluate)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RateEquation/EvalAt/text", BM_RateEquationEvalAtText)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RateEquation/C++", BM_RateEquationCpp)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FindRoots/rate", BM_FindRootsRate)->Unit(benchmark::kMicrosecond);

@@ -35,5 +35,9 @@ void BM_PlanLongTool(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlanLongTool)->Name("Tools/plan/long_parameters")->RangeMultiplier(4)->Range(1 << 14, 1 << 20)
-    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PlanLongTool)
+    ->Name("Tools/plan/long_parameters")
+    ->RangeMultiplier(4)
+    ->Range(1 << 14, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(10.5);
         document.setDefaultFont(font);
-        document.setDefaultStyleSheet(QStringLiteral(
-            "h1 { color: #24416b; } h2 { color: #24416b; } th { background-color: #e8eef7; }"
-            " tt, pre { font-family: 'DejaVu Sans Mono'; }"));
+        document.setDefaultStyleSheet(
+            QStringLiteral("h1 { color: #24416b; } h2 { color: #24416b; } th { background-color: #e8eef7; }"
+                           " tt, pre { font-family: 'DejaVu Sans Mono'; }"));
         document.setHtml(html);
         // Not paginated here: print() lays the text out on the writer's pages with a margin and
         // numbers the pages.

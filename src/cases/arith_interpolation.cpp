@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exercise.h"
-#include "solving.h"
 #include "numeric/number.h"
+#include "solving.h"
 
 namespace kalvero::cases {
 namespace {

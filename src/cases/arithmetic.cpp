@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "exercise.h"
-#include "solving.h"
 #include "numeric/conversions.h"
 #include "numeric/number.h"
+#include "solving.h"
 
 namespace kalvero::cases {
 namespace {
@@ -46,13 +46,15 @@ struct KeyCase {
 double Sum(const Work& w) { return (w.a1 + w.v[kAn]) * w.v[kN] / 2; }
 
 const std::array<KeyCase, 10> kKeyCases{{
-    {"012", nullptr,
+    {"012",
+     nullptr,
      [](Work& w) {
          w.v[kAn] = w.v[kAk] + (w.v[kN] - w.k) * w.v[kD];
          w.a1 = w.v[kAk] - (w.k - 1) * w.v[kD];
          w.v[kSn] = Sum(w);
      },
-     {Name::AkText, Name::D, Name::N, Name::AnText, Name::SnText}, {kAk, kD, kN, kAn, kSn}},
+     {Name::AkText, Name::D, Name::N, Name::AnText, Name::SnText},
+     {kAk, kD, kN, kAn, kSn}},
     {"013",
      [](Work& w) {
          w.v[kN] = (w.v[kAn] - w.v[kAk]) / w.v[kD] + w.k;
@@ -62,7 +64,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
          w.v[kSn] = Sum(w);
      },
-     {Name::AkStr, Name::D, Name::An, Name::N, Name::Sn}, {kAk, kD, kAn, kN, kSn}},
+     {Name::AkStr, Name::D, Name::An, Name::N, Name::Sn},
+     {kAk, kD, kAn, kN, kSn}},
     {"014",
      [](Work& w) {
          double b = (1 - 2 * w.k) * w.v[kD] + 2 * w.v[kAk];
@@ -75,21 +78,26 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.a1 = w.v[kAk] - (w.k - 1) * w.v[kD];
          w.v[kAn] = (w.v[kN] - 1) * w.v[kD] + w.a1;
      },
-     {Name::AkStr, Name::D, Name::Sn, Name::N, Name::An}, {kAk, kD, kSn, kN, kAn}},
-    {"023", nullptr,
+     {Name::AkStr, Name::D, Name::Sn, Name::N, Name::An},
+     {kAk, kD, kSn, kN, kAn}},
+    {"023",
+     nullptr,
      [](Work& w) {
          w.v[kD] = (w.v[kAn] - w.v[kAk]) / (w.v[kN] - w.k);
          w.a1 = w.v[kAk] - (w.k - 1) * w.v[kD];
          w.v[kSn] = Sum(w);
      },
-     {Name::AkText, Name::N, Name::AnText, Name::D, Name::SnText}, {kAk, kN, kAn, kD, kSn}},
-    {"024", nullptr,
+     {Name::AkText, Name::N, Name::AnText, Name::D, Name::SnText},
+     {kAk, kN, kAn, kD, kSn}},
+    {"024",
+     nullptr,
      [](Work& w) {
          w.v[kD] = 2 * (w.v[kSn] / w.v[kN] - w.v[kAk]) / (w.v[kN] + 1 - 2 * w.k);
          w.a1 = w.v[kAk] - (w.k - 1) * w.v[kD];
          w.v[kAn] = 2 * w.v[kSn] / w.v[kN] - w.a1;
      },
-     {Name::AkText, Name::N, Name::Sn, Name::D, Name::AnText}, {kAk, kN, kSn, kD, kAn}},
+     {Name::AkText, Name::N, Name::Sn, Name::D, Name::AnText},
+     {kAk, kN, kSn, kD, kAn}},
     {"034",
      [](Work& w) {
          if (w.k == 1) {
@@ -108,21 +116,26 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kD] = (w.v[kAn] - w.v[kAk]) / (w.v[kN] - w.k);
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
      },
-     {Name::AkText, Name::An, Name::Sn, Name::D, Name::N}, {kAk, kAn, kSn, kD, kN}},
-    {"123", nullptr,
+     {Name::AkText, Name::An, Name::Sn, Name::D, Name::N},
+     {kAk, kAn, kSn, kD, kN}},
+    {"123",
+     nullptr,
      [](Work& w) {
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
          w.v[kAk] = (w.k - 1) * w.v[kD] + w.a1;
          w.v[kSn] = Sum(w);
      },
-     {Name::D, Name::N, Name::AnText, Name::AkText, Name::SnText}, {kD, kN, kAn, kAk, kSn}},
-    {"124", nullptr,
+     {Name::D, Name::N, Name::AnText, Name::AkText, Name::SnText},
+     {kD, kN, kAn, kAk, kSn}},
+    {"124",
+     nullptr,
      [](Work& w) {
          w.a1 = w.v[kSn] / w.v[kN] - (w.v[kN] - 1) * w.v[kD] / 2;
          w.v[kAk] = (w.k - 1) * w.v[kD] + w.a1;
          w.v[kAn] = (w.v[kN] - 1) * w.v[kD] + w.a1;
      },
-     {Name::D, Name::N, Name::SnText, Name::AkStr, Name::AnText}, {kD, kN, kSn, kAk, kAn}},
+     {Name::D, Name::N, Name::SnText, Name::AkStr, Name::AnText},
+     {kD, kN, kSn, kAk, kAn}},
     {"134",
      [](Work& w) {
          double b = 2 * w.v[kAn] + w.v[kD];
@@ -138,14 +151,17 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
          w.v[kAk] = (w.k - 1) * w.v[kD] + w.a1;
      },
-     {Name::D, Name::An, Name::Sn, Name::N, Name::AkStr}, {kD, kAn, kSn, kN, kAk}},
-    {"234", nullptr,
+     {Name::D, Name::An, Name::Sn, Name::N, Name::AkStr},
+     {kD, kAn, kSn, kN, kAk}},
+    {"234",
+     nullptr,
      [](Work& w) {
          w.a1 = 2 * w.v[kSn] / w.v[kN] - w.v[kAn];
          w.v[kD] = (w.v[kAn] - w.a1) / (w.v[kN] - 1);
          w.v[kAk] = (w.k - 1) * w.v[kD] + w.a1;
      },
-     {Name::N, Name::AnText, Name::SnText, Name::AkText, Name::D}, {kN, kAn, kSn, kAk, kD}},
+     {Name::N, Name::AnText, Name::SnText, Name::AkText, Name::D},
+     {kN, kAn, kSn, kAk, kD}},
 }};
 
 struct Subscripts {
@@ -215,8 +231,8 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     }
 
     // Three ascending digits out of five: always one of the ten rows.
-    const KeyCase& row = *std::find_if(kKeyCases.begin(), kKeyCases.end(),
-                                       [&](const KeyCase& c) { return c.key == key; });
+    const KeyCase& row =
+        *std::find_if(kKeyCases.begin(), kKeyCases.end(), [&](const KeyCase& c) { return c.key == key; });
     Work w;
     std::copy_n(data.begin(), kQuantityCount, w.v.begin());
     w.k = k;

@@ -25,8 +25,8 @@ constexpr std::array kArithmeticMeansOutputs{F::ArithmeticMeansDifference, F::Ar
 constexpr std::array kArithmeticMeansFields{F::ArithmeticMeansCount, F::ArithmeticMeansFrom, F::ArithmeticMeansTo,
                                             F::ArithmeticMeans, F::ArithmeticMeansDifference};
 
-constexpr std::array kGeometricInputs{F::GeometricSubscript, F::GeometricTerm, F::GeometricRatio,
-                                      F::GeometricCount,     F::GeometricLast, F::GeometricSum,
+constexpr std::array kGeometricInputs{F::GeometricSubscript,  F::GeometricTerm, F::GeometricRatio,
+                                      F::GeometricCount,      F::GeometricLast, F::GeometricSum,
                                       F::GeometricInfiniteSum};
 constexpr std::array kGeometricOutputs{F::GeometricTerms};
 constexpr std::array kGeometricQuantities{F::GeometricTerm, F::GeometricRatio, F::GeometricCount,
@@ -55,8 +55,16 @@ std::vector<FieldWrite> GenerateInterestKind(RandomSource& random) {
 
 template <int p>
 constexpr CaseDescription InterestCase(std::string_view name) {
-    return {name, kInterestFields[p], {}, std::nullopt, std::nullopt, kInterestFields[p], kInterestFields[p],
-            std::nullopt, SolveInterestKind<p>, GenerateInterestKind<p>};
+    return {name,
+            kInterestFields[p],
+            {},
+            std::nullopt,
+            std::nullopt,
+            kInterestFields[p],
+            kInterestFields[p],
+            std::nullopt,
+            SolveInterestKind<p>,
+            GenerateInterestKind<p>};
 }
 
 const std::array<CaseDescription, kCaseCount> kCases{{

@@ -4,11 +4,10 @@ namespace kalvero::cases {
 namespace {
 
 constexpr std::array<std::string_view, kFieldCount> kControlNames = {
-    "Id1a",   "Id(0)",   "Id(1)",   "Id(2)",   "Id(3)",   "Id(4)",   "IdPA",    "IdK",     "IdA",
-    "IdB",    "Idd",     "IdTrms",  "Id1g",    "Idg(0)",  "Idg(1)",  "Idg(2)",  "Idg(3)",  "Idg(4)",
-    "Idg(5)", "IdPG",    "IdKg",    "IdAg",    "IdBg",    "IdR",     "IdTG",    "IdI(0)",  "IdI(1)",
-    "IdI(2)", "IdI(3)",  "IdI(4)",  "IdI(5)",  "IdI(6)",  "IdI(7)",  "IdI(8)",  "IdI(9)",  "IdI(10)",
-    "IdI(11)", "IdI(12)", "IdI(13)", "IdI(14)", "IdI(15)",
+    "Id1a",   "Id(0)",  "Id(1)",   "Id(2)",   "Id(3)",   "Id(4)",   "IdPA",    "IdK",     "IdA",    "IdB",    "Idd",
+    "IdTrms", "Id1g",   "Idg(0)",  "Idg(1)",  "Idg(2)",  "Idg(3)",  "Idg(4)",  "Idg(5)",  "IdPG",   "IdKg",   "IdAg",
+    "IdBg",   "IdR",    "IdTG",    "IdI(0)",  "IdI(1)",  "IdI(2)",  "IdI(3)",  "IdI(4)",  "IdI(5)", "IdI(6)", "IdI(7)",
+    "IdI(8)", "IdI(9)", "IdI(10)", "IdI(11)", "IdI(12)", "IdI(13)", "IdI(14)", "IdI(15)",
 };
 
 }  // namespace

@@ -43,10 +43,22 @@ enum class Field : std::uint8_t {
     GeometricMeansRatio,  // IdR
     GeometricMeans,       // IdTG
     // Cases 4 to 7: four quantities each, IdI(4p)..IdI(4p+3) for p = case - 4.
-    SimpleCapital, SimpleRate, SimpleTime, SimpleFinal,                  // c, r, t, C
-    CompoundCapital, CompoundRate, CompoundTime, CompoundFinal,          // c, r, t, C
-    CapitalizationCapital, CapitalizationRate, CapitalizationTime, CapitalizationPayment,  // C, r, t, a
-    AmortizationDebt, AmortizationRate, AmortizationTime, AmortizationPayment,             // D, r, t, a
+    SimpleCapital,
+    SimpleRate,
+    SimpleTime,
+    SimpleFinal,  // c, r, t, C
+    CompoundCapital,
+    CompoundRate,
+    CompoundTime,
+    CompoundFinal,  // c, r, t, C
+    CapitalizationCapital,
+    CapitalizationRate,
+    CapitalizationTime,
+    CapitalizationPayment,  // C, r, t, a
+    AmortizationDebt,
+    AmortizationRate,
+    AmortizationTime,
+    AmortizationPayment,  // D, r, t, a
 };
 inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::AmortizationPayment) + 1;
 

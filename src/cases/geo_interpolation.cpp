@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exercise.h"
-#include "solving.h"
 #include "numeric/number.h"
+#include "solving.h"
 
 namespace kalvero::cases {
 namespace {
@@ -62,8 +62,8 @@ Outcome InterpolateGeometric(const SolveRequest& request) {
     const std::string rText = NumText(r, 3);
     out.writes.push_back({Field::GeometricMeansRatio, rText});
     out.writes.push_back({Field::GeometricMeans, termsText});
-    out.statement = "Interpolate:  " + kText + " terms between " + aText + " and " + bText +
-                    " to make a geometric progression: ";
+    out.statement =
+        "Interpolate:  " + kText + " terms between " + aText + " and " + bText + " to make a geometric progression: ";
     out.answer = "r = e^(Ln(b/a)/(k+1)) = " + rText + NL + "terms: " + termsText;
     out.saveEnabled = true;
     return out;

@@ -15,11 +15,11 @@
 
 #include "exercise.h"
 #include "geometric_search.h"
-#include "solving.h"
 #include "numeric/conversions.h"
 #include "numeric/formula.h"
 #include "numeric/number.h"
 #include "numeric/roots.h"
+#include "solving.h"
 
 namespace kalvero::cases {
 namespace {
@@ -39,8 +39,8 @@ bool ReadNumber(std::string_view text, double& value, MessageSink& sink) {
     return ReadValue(text, value, sink) && std::isfinite(value);
 }
 
-const std::array kQuantities{Field::GeometricTerm, Field::GeometricRatio, Field::GeometricCount,
-                             Field::GeometricLast, Field::GeometricSum};
+const std::array kQuantities{Field::GeometricTerm, Field::GeometricRatio, Field::GeometricCount, Field::GeometricLast,
+                             Field::GeometricSum};
 
 // n terms fit the 16-bit counters: the terms loop runs to round(n - 1), at most 32766, so the
 // list holds at most 32767 terms.
@@ -55,8 +55,12 @@ bool TermsFit(double n) {
 class Run {
 public:
     Run(Data& data, std::int16_t subscript, bool sumRowShown, MessageSink& sink, const Chooser& choose)
-        : data(data), k(subscript), lower(sumRowShown ? 0.0 : 1.0), upper(sumRowShown ? 1.0 : 20.0),
-          sink_(sink), choose_(choose) {}
+        : data(data),
+          k(subscript),
+          lower(sumRowShown ? 0.0 : 1.0),
+          upper(sumRowShown ? 1.0 : 20.0),
+          sink_(sink),
+          choose_(choose) {}
 
     Data& data;
     const std::int16_t k;
@@ -108,8 +112,7 @@ public:
     bool WholeN() {
         const double n = data[2];
         if (!TermsFit(n)) return Refuse(kMsgTooManyTerms);
-        if (!IsWhole(n))
-            return Refuse({"n=" + DecimalText(n, 3) + NL + "n must be an integer", kNotFeasible});
+        if (!IsWhole(n)) return Refuse({"n=" + DecimalText(n, 3) + NL + "n must be an integer", kNotFeasible});
         return true;
     }
 
@@ -197,7 +200,8 @@ bool Solve034(Run& g) {
 
 bool Solve123(Run& g) {
     Data& data = g.data;
-    return g.Put(0, g.Div(data[3], g.Pow(data[1], data[2] - g.k))) && g.SetA1(g.A1FromTerm()) && g.Put(4, g.PartialSum());
+    return g.Put(0, g.Div(data[3], g.Pow(data[1], data[2] - g.k))) && g.SetA1(g.A1FromTerm()) &&
+           g.Put(4, g.PartialSum());
 }
 
 bool Solve124(Run& g) {
@@ -249,7 +253,8 @@ bool Solve135(Run& g) {
 bool Solve145(Run& g) {
     Data& data = g.data;
     return g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) &&
-           g.Put(2, g.Div(g.Ln(1 - g.Div(data[4], data[5])), g.Ln(data[1]))) && g.WholeN() && g.Put(3, g.Power(data[2] - 1));
+           g.Put(2, g.Div(g.Ln(1 - g.Div(data[4], data[5])), g.Ln(data[1]))) && g.WholeN() &&
+           g.Put(3, g.Power(data[2] - 1));
 }
 
 bool Solve235(Run& g) {
@@ -290,7 +295,7 @@ constexpr int kInfiniteSum = -1;
 
 struct CaseRow {
     std::string_view key;
-    bool (*solve)(Run&);       // nullptr: the key is refused with `refusal`
+    bool (*solve)(Run&);  // nullptr: the key is refused with `refusal`
     const Message* refusal;
     std::array<Name, 6> names;
     std::array<Value, 6> values;
@@ -337,9 +342,8 @@ void ResetSubscript(std::string& id1g, Outcome& out) {
 }
 
 // The shared core: the rule of the key, then the fields, the terms list and the exercise.
-void SolveGeometricCase(const std::string& key, const std::string& mask, const FieldTexts& fields,
-                        std::string& id1g, bool sumRowShown, Data& data, MessageSink& sink,
-                        const Chooser& choose, Outcome& out) {
+void SolveGeometricCase(const std::string& key, const std::string& mask, const FieldTexts& fields, std::string& id1g,
+                        bool sumRowShown, Data& data, MessageSink& sink, const Chooser& choose, Outcome& out) {
     std::int16_t k = 1;
     if (!ReadInteger(id1g, k)) ResetSubscript(id1g, out);  // k stays 1
     const std::string kText = id1g;
@@ -354,8 +358,7 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
     }
     Run g(data, k, sumRowShown, sink, choose);
     // k - 1 and n - 1 are 16-bit counts (exponents, the terms loop): refuse what does not fit.
-    if (k == std::numeric_limits<std::int16_t>::min() ||
-        (key.find('2') != std::string::npos && !TermsFit(data[2]))) {
+    if (k == std::numeric_limits<std::int16_t>::min() || (key.find('2') != std::string::npos && !TermsFit(data[2]))) {
         g.Refuse(kMsgTooManyTerms);
         return;
     }
@@ -421,8 +424,10 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
         if (i < 2 && names[i + 1] != "n") statement += ",";
     }
     statement += std::string(NL) + "Calculate: " + names[3];
-    if (decreasing) statement += ", " + names[4] + " and " + names[5];
-    else statement += " and " + names[4];
+    if (decreasing)
+        statement += ", " + names[4] + " and " + names[5];
+    else
+        statement += " and " + names[4];
 
     std::string answer = names[3] + " = " + values[3] + ", " + names[4] + " = " + values[4];
     if (decreasing) answer += ", " + names[5] + " = " + values[5];
@@ -533,8 +538,10 @@ std::optional<std::string> GeometricSearchFormula(std::string_view key, std::int
 Outcome SolveGeometric(const SolveRequest& r) {
     Outcome out;
     std::string id1g = r.fields.get(Field::GeometricSubscript);
-    if (r.entry == GeometricEntry::Ok) ScanForOk(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
-    else SolveWithSum(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
+    if (r.entry == GeometricEntry::Ok)
+        ScanForOk(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
+    else
+        SolveWithSum(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
     return out;
 }
 

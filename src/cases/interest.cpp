@@ -36,7 +36,8 @@ using Quantities = std::array<double, kPositions>;
 using Formula = double (*)(const Quantities&, CheckedMath&);
 // The equation in x whose smallest root in (0, 90] is the rate: from A and a (written with
 // NumText(.., 6)) and t (the general number text, which always has a point here).
-using Equation = std::string (*)(const std::string& amountText, const std::string& paymentText, const std::string& timeText);
+using Equation = std::string (*)(const std::string& amountText, const std::string& paymentText,
+                                 const std::string& timeText);
 
 // How a quantity is written in a statement or an answer.
 enum class Form { TwoDecimals, Num2, Dec2, Dec3, General };
@@ -97,16 +98,25 @@ struct KindTable {
 double Growth(double r, double t, CheckedMath& math) { return math.check(std::pow(1 + r / 100, t)); }
 
 // The capitalization and amortization rate equations in x.
-std::string CapitalizationEquation(const std::string& amountText, const std::string& paymentText, const std::string& timeText) {
+std::string CapitalizationEquation(const std::string& amountText, const std::string& paymentText,
+                                   const std::string& timeText) {
     return paymentText + "*(100+x)*((1+x/100)^" + timeText + "-1)-" + amountText + "*x";
 }
-std::string AmortizationEquation(const std::string& amountText, const std::string& paymentText, const std::string& timeText) {
+std::string AmortizationEquation(const std::string& amountText, const std::string& paymentText,
+                                 const std::string& timeText) {
     return "(1+x/100)^" + timeText + "*(" + amountText + "*x/100-" + paymentText + ")+" + paymentText;
 }
 
 // The annuity kinds have no kind word: their "023" opening keeps both blanks around it.
 const std::array<KindTable, kKindCount> kKinds = {{
-    {0, Kinds[0], "", "", "", "", "", {"c", "r", "t", "C"},
+    {0,
+     Kinds[0],
+     "",
+     "",
+     "",
+     "",
+     "",
+     {"c", "r", "t", "C"},
      {{
          {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
@@ -129,7 +139,14 @@ const std::array<KindTable, kKindCount> kKinds = {{
           },
           nullptr},
      }}},
-    {0, Kinds[1], "", "", "", "", "", {"c", "r", "t", "C"},
+    {0,
+     Kinds[1],
+     "",
+     "",
+     "",
+     "",
+     "",
+     {"c", "r", "t", "C"},
      {{
          {[](const Quantities& q, CheckedMath& math) {
               auto [c, r, t, C] = q;
@@ -152,8 +169,14 @@ const std::array<KindTable, kKindCount> kKinds = {{
           },
           nullptr},
      }}},
-    {1, "", "accumulate a capital of ", " let accumulate a capital of ", "the capital that will be obtained in ",
-     "a capital of ", " is built by means of annuities of ", {"C", "r", "t", "a"},
+    {1,
+     "",
+     "accumulate a capital of ",
+     " let accumulate a capital of ",
+     "the capital that will be obtained in ",
+     "a capital of ",
+     " is built by means of annuities of ",
+     {"C", "r", "t", "a"},
      {{
          {[](const Quantities& q, CheckedMath& math) {
               auto [C, r, t, a] = q;
@@ -172,8 +195,14 @@ const std::array<KindTable, kKindCount> kKinds = {{
           },
           nullptr},
      }}},
-    {1, "", "amortize a debt of ", " let redeem a debt of ", "the debt that can be amortized in ", "a debt of ",
-     " is redeemed with annuities of ", {"D", "r", "t", "a"},
+    {1,
+     "",
+     "amortize a debt of ",
+     " let redeem a debt of ",
+     "the debt that can be amortized in ",
+     "a debt of ",
+     " is redeemed with annuities of ",
+     {"D", "r", "t", "a"},
      {{
          {[](const Quantities& q, CheckedMath& math) {
               auto [D, r, t, a] = q;
@@ -224,7 +253,9 @@ std::string Expand(std::string_view pattern, const std::array<std::string, 3>& s
             const char m = pattern[i + 1];
             i += 2;
             switch (m) {
-                case '0': case '1': case '2': out += shown[static_cast<std::size_t>(m - '0')]; break;
+                case '0':
+                case '1':
+                case '2': out += shown[static_cast<std::size_t>(m - '0')]; break;
                 case 'k': out += kind.kindWord; break;
                 case 'X': out += kind.X; break;
                 case 'Y': out += kind.Y; break;
@@ -332,7 +363,8 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     out.answer = std::string(kind.names[static_cast<std::size_t>(row.result)]) + " = " + resultText;
     for (int i = 0; i < kPositions; ++i)
         if (mask[static_cast<std::size_t>(i)] == '0')
-            out.writes.push_back({positions[static_cast<std::size_t>(i)], DecimalText(data[static_cast<std::size_t>(i)], 2)});
+            out.writes.push_back(
+                {positions[static_cast<std::size_t>(i)], DecimalText(data[static_cast<std::size_t>(i)], 2)});
     out.saveEnabled = true;
     return out;
 }

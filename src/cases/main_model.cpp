@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "geometric.h"
 #include "numeric/number.h"
 #include "numeric/text_helpers.h"
 
@@ -31,6 +30,7 @@ void MainModel::start(const std::string& symbolFileText) {
     saveList_.clear();
     data_.fill(0);
     exercises_.fill({});
+    lastSolved_.fill(std::nullopt);
     symbols_ = Symbols();
     symbols_.load(symbolFileText);
     curCase_ = -1;
@@ -71,12 +71,29 @@ void MainModel::apply(int c, const Outcome& outcome) {
     if (outcome.saveEnabled) saveEnabled_[static_cast<std::size_t>(c)] = true;
 }
 
+const std::optional<SolvedInputs>& MainModel::lastSolved(int c) const {
+    static const std::optional<SolvedInputs> none;
+    return ValidCase(c) ? lastSolved_[static_cast<std::size_t>(c)] : none;
+}
+
+void MainModel::run(int c, GeometricEntry entry, MessageSink& sink, const Chooser& choose) {
+    SolvedInputs inputs{{}, symbols_.label(), entry == GeometricEntry::SumRow, sumRowShown_, 0};
+    for (Field f : Case(c).inputs) inputs.texts.push_back(fields_.get(f));
+    const Chooser recordChoice = [&](const std::string& caption, const std::string& options) {
+        inputs.choice = choose ? choose(caption, options) : 0;
+        return inputs.choice;
+    };
+    const std::string symbolText = symbols_.symbolText();
+    const SolveRequest request{fields_, data_, sink, recordChoice, symbolText, sumRowShown_, entry};
+    const Outcome outcome = Case(c).solve(request);
+    apply(c, outcome);
+    if (outcome.saveEnabled) lastSolved_[static_cast<std::size_t>(c)] = std::move(inputs);
+}
+
 void MainModel::ok(int c, MessageSink& sink, const Chooser& choose) {
     if (!ValidCase(c)) return;
     curCase_ = c;
-    const std::string symbolText = symbols_.symbolText();
-    const SolveRequest request{fields_, data_, sink, choose, symbolText, sumRowShown_, GeometricEntry::Ok};
-    apply(c, Case(c).solve(request));
+    run(c, GeometricEntry::Ok, sink, choose);
     // Whatever the calculator reported, the case counts as done.
     doneCases_ = SortChars(AddIfAbsent(Digit(c), doneCases_));
     saveAllEnabled_ = true;
@@ -99,6 +116,7 @@ void MainModel::reset(int c) {
         sumRowShown_ = false;
     }
     saveEnabled_[static_cast<std::size_t>(c)] = false;
+    lastSolved_[static_cast<std::size_t>(c)].reset();
     doneCases_ = DeleteFirst(doneCases_, Digit(c));
     if (doneCases_.empty()) saveAllEnabled_ = false;
 }
@@ -136,9 +154,7 @@ void MainModel::okS(MessageSink& sink, const Chooser& choose) { solveWithSum(sin
 
 void MainModel::solveWithSum(MessageSink& sink, const Chooser& choose) {
     // Not an Ok: the last case and the cases done stay as they are.
-    const std::string symbolText = symbols_.symbolText();
-    const SolveRequest request{fields_, data_, sink, choose, symbolText, sumRowShown_, GeometricEntry::SumRow};
-    apply(2, SolveGeometric(request));
+    run(2, GeometricEntry::SumRow, sink, choose);
 }
 
 void MainModel::sumFieldClicked() {

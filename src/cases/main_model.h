@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "case_table.h"
 #include "exercise.h"
@@ -16,6 +18,16 @@
 #include "symbols.h"
 
 namespace kalvero::cases {
+
+// The texts a case was last solved from, with what the run depended on besides them: enough to
+// solve it again the same way (its schedule does).
+struct SolvedInputs {
+    std::vector<std::string> texts;  // the case's input fields, in the case table's order
+    std::string symbol;              // the monetary symbol in use
+    bool sumRowEntry = false;        // geometric: solved from the sum row
+    bool sumRowShown = false;        // geometric: the sum row was visible as the run started
+    int choice = 0;                  // the option chooser's answer, 0 when it did not show
+};
 
 class MainModel {
 public:
@@ -28,10 +40,10 @@ public:
     // ---- what the window shows
     const std::string& text(Field field) const { return fields_.get(field); }
     const FieldTexts& fields() const { return fields_; }
-    bool saveEnabled(int c) const;                        // BtGuard(c)
+    bool saveEnabled(int c) const;                           // BtGuard(c)
     bool saveAllEnabled() const { return saveAllEnabled_; }  // OpGuard
-    bool listVisible(int c) const;                        // the terms list of case 0 or 2
-    bool sumRowShown() const { return sumRowShown_; }     // Idg(5) shown; Etdecr, EtS, EtInf, OkS enabled
+    bool listVisible(int c) const;                           // the terms list of case 0 or 2
+    bool sumRowShown() const { return sumRowShown_; }        // Idg(5) shown; Etdecr, EtS, EtInf, OkS enabled
     // The digits of the cases computed since start or their reset, ascending (DoneCases).
     const std::string& doneCases() const { return doneCases_; }
     const std::string& saveList() const { return saveList_; }
@@ -39,6 +51,9 @@ public:
     const Data& data() const { return data_; }
     const std::array<Exercise, kCaseCount>& exercises() const { return exercises_; }
     const Symbols& symbols() const { return symbols_; }
+    // What case c was last solved from (by Ok, Generate or the sum row); none before that and
+    // after its Reset.
+    const std::optional<SolvedInputs>& lastSolved(int c) const;
 
     // ---- events
     // The user changed the text of a field: its change handling runs.
@@ -73,6 +88,8 @@ private:
     void changed(Field field);
     void apply(int c, const Outcome& outcome);
     void solveWithSum(MessageSink& sink, const Chooser& choose);
+    // Runs case c's calculator and applies its outcome, remembering its inputs when it solved.
+    void run(int c, GeometricEntry entry, MessageSink& sink, const Chooser& choose);
 
     FieldTexts fields_;
     std::array<bool, kCaseCount> saveEnabled_{};
@@ -88,6 +105,7 @@ private:
     Data data_{};
     std::array<Exercise, kCaseCount> exercises_{};
     Symbols symbols_;
+    std::array<std::optional<SolvedInputs>, kCaseCount> lastSolved_{};
 };
 
 }  // namespace kalvero::cases

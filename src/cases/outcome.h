@@ -27,11 +27,11 @@ struct Outcome {
     // Every field text the run wrote, in the order written; each write runs the field's change
     // handling in the window. Also holds the terms list when it was set.
     std::vector<FieldWrite> writes;
-    bool listShown = false;                 // the terms list was made visible
-    std::optional<bool> sumRow;             // geometric case: ShowSumRow's last argument
-    std::optional<std::string> statement;   // the record's Statement, when the run wrote it
-    std::optional<std::string> answer;      // the record's Answer, when the run wrote it
-    bool saveEnabled = false;               // the run ended by enabling the case's Save button
+    bool listShown = false;                // the terms list was made visible
+    std::optional<bool> sumRow;            // geometric case: ShowSumRow's last argument
+    std::optional<std::string> statement;  // the record's Statement, when the run wrote it
+    std::optional<std::string> answer;     // the record's Answer, when the run wrote it
+    bool saveEnabled = false;              // the run ended by enabling the case's Save button
 
     // The last text written to a field in this run, if any.
     std::optional<std::string> written(Field field) const {

@@ -32,17 +32,17 @@ struct ScanRules {
 enum class Seen { Empty, Unreadable, Given, Later };
 
 struct GivenFields {
-    std::string key;      // the indices of the given fields, ascending: "013"
-    std::string mask;     // per field read: 'x' given, '0' not
-    bool ended = false;   // the visitor refused a given value, or a field gave no number
+    std::string key;     // the indices of the given fields, ascending: "013"
+    std::string mask;    // per field read: 'x' given, '0' not
+    bool ended = false;  // the visitor refused a given value, or a field gave no number
 };
 
 // Reads the fields in order: the first rules.wanted that give a number are given. visit(i, seen,
 // value) hears of every field; for a given one it may refuse the value (show a message and
 // return false), which ends the scan. The rest is the caller's: what "not given" writes to Data.
 template <class Visit>
-GivenFields ScanGiven(const FieldTexts& texts, std::span<const Field> fields, const ScanRules& rules,
-                      MessageSink& sink, Visit&& visit) {
+GivenFields ScanGiven(const FieldTexts& texts, std::span<const Field> fields, const ScanRules& rules, MessageSink& sink,
+                      Visit&& visit) {
     GivenFields out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int index = static_cast<int>(i);

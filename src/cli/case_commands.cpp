@@ -1,30 +1,15 @@
-#include <optional>
-
 #include "cases/case_table.h"
 #include "cases/random.h"
-#include "commands.h"
 #include "cli_desktop.h"
+#include "commands.h"
 
 namespace kalvero::cli {
-namespace {
 
 using namespace kalvero::cases;
 
-struct Request {
-    int c = 0;
-    std::vector<std::string> texts;
-    std::string symbol = "€";
-    bool sumRowEntry = false;
-    bool shown = false;
-    int choose = 0;
-    std::optional<std::uint64_t> seed;
-};
-
-Request Parse(const Args& args, bool generate) {
-    const char* usage = generate ? "usage: kalvero-cli generate CASE [--seed N] [TEXT...]"
-                                 : "usage: kalvero-cli solve CASE TEXT...";
+CaseRequest ParseCaseRequest(const Args& args, const char* usage, bool seeds) {
     if (args.empty()) throw UsageError(usage);
-    Request r;
+    CaseRequest r;
     r.c = static_cast<int>(IntegerArg(args[0], "CASE", 0, 7));
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -41,7 +26,7 @@ Request Parse(const Args& args, bool generate) {
         } else if (a == "--choose") {
             r.choose = static_cast<int>(IntegerArg(value("--choose"), "--choose", 0, 32767));
         } else if (a == "--seed") {
-            if (!generate) throw UsageError("--seed belongs to generate");
+            if (!seeds) throw UsageError("--seed belongs to generate");
             r.seed = static_cast<std::uint64_t>(IntegerArg(value("--seed"), "--seed", 0, 2147483647));
         } else {
             r.texts.push_back(a);
@@ -54,27 +39,36 @@ Request Parse(const Args& args, bool generate) {
     return r;
 }
 
+namespace {
+
 nlohmann::json FieldsJson(const std::vector<FieldWrite>& writes) {
     nlohmann::json fields = nlohmann::json::object();
     for (const FieldWrite& w : writes) fields[std::string(ControlName(w.field))] = w.text;
     return fields;
 }
 
-nlohmann::json Run(const Request& r, FieldTexts& texts, CliDesktop& desktop) {
+nlohmann::json Run(const CaseRequest& r, FieldTexts& texts, CliDesktop& desktop) {
     desktop.choice = r.choose;
     Chooser chooser = [&](const std::string& caption, const std::string& options) {
         return desktop.choose(caption, options);
     };
     Data data{};
     const std::string symbolText = " " + r.symbol;
-    const SolveRequest request{texts, data, desktop, chooser, symbolText, r.shown,
+    const SolveRequest request{texts,
+                               data,
+                               desktop,
+                               chooser,
+                               symbolText,
+                               r.shown,
                                r.sumRowEntry ? GeometricEntry::SumRow : GeometricEntry::Ok};
     const Outcome o = Case(r.c).solve(request);
     nlohmann::json out;
     out["case"] = r.c;
     out["messages"] = MessagesJson(desktop.messages);
-    if (desktop.choosers.empty()) out["chooser"] = nullptr;
-    else out["chooser"] = {{"caption", desktop.choosers.back().caption}, {"options", desktop.choosers.back().options}};
+    if (desktop.choosers.empty())
+        out["chooser"] = nullptr;
+    else
+        out["chooser"] = {{"caption", desktop.choosers.back().caption}, {"options", desktop.choosers.back().options}};
     out["fields"] = FieldsJson(o.writes);
     if (r.c == 2) out["sum_row"] = o.sumRow.value_or(r.shown);
     out["statement"] = o.statement.value_or("");
@@ -88,7 +82,10 @@ nlohmann::json Run(const Request& r, FieldTexts& texts, CliDesktop& desktop) {
 bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json& out) {
     if (command != "solve" && command != "generate") return false;
     const bool generate = command == "generate";
-    Request r = Parse(args, generate);
+    const CaseRequest r = ParseCaseRequest(args,
+                                           generate ? "usage: kalvero-cli generate CASE [--seed N] [TEXT...]"
+                                                    : "usage: kalvero-cli solve CASE TEXT...",
+                                           generate);
     FieldTexts texts;
     const std::span<const Field> inputs = Case(r.c).inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i) texts.set(inputs[i], i < r.texts.size() ? r.texts[i] : "");

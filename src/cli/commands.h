@@ -3,6 +3,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +23,20 @@ struct UsageError : std::runtime_error {
 double NumberArg(const std::string& text, const char* what);
 // A whole number argument within [lo, hi], else a usage error.
 long IntegerArg(const std::string& text, const char* what, long lo, long hi);
+
+// The arguments of a case's commands (solve, generate, schedule): CASE, its input texts and the
+// options --symbol S, --sum-row, --shown, --choose N (case 2's sum row and ratio choice) and,
+// where seeds is true, --seed N.
+struct CaseRequest {
+    int c = 0;
+    std::vector<std::string> texts;
+    std::string symbol = "€";
+    bool sumRowEntry = false;
+    bool shown = false;
+    int choose = 0;
+    std::optional<std::uint64_t> seed;
+};
+CaseRequest ParseCaseRequest(const Args& args, const char* usage, bool seeds);
 
 nlohmann::json MessageJson(const Message& m);
 nlohmann::json MessagesJson(const std::vector<Message>& messages);

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cli_desktop.h"
 #include "commands.h"
 #include "numeric/calc.h"
 #include "numeric/formula.h"
 #include "numeric/number.h"
-#include "cli_desktop.h"
 #include "numeric/roots.h"
 
 namespace kalvero::cli {
@@ -87,7 +87,8 @@ bool RunNumericCommand(const std::string& command, const Args& args, nlohmann::j
     } else if (command == "roots") {
         Expect(args, 4, "roots CODED A B TOL");
         std::vector<double> roots;
-        int count = FindRoots(args[0], NumberArg(args[1], "A"), NumberArg(args[2], "B"), NumberArg(args[3], "TOL"), roots);
+        int count =
+            FindRoots(args[0], NumberArg(args[1], "A"), NumberArg(args[2], "B"), NumberArg(args[3], "TOL"), roots);
         nlohmann::json list = nlohmann::json::array();
         for (int i = 1; i <= count; ++i) list.push_back(roots[static_cast<std::size_t>(i)]);
         out = {{"count", count}, {"roots", list}};

@@ -9,28 +9,8 @@ using schedules::CaseInputs;
 
 // The arguments of solve: CASE, the input texts and the options of the calculators.
 CaseInputs Parse(const Args& args) {
-    if (args.empty()) throw UsageError("usage: kalvero-cli schedule CASE TEXT... [--symbol S]");
-    CaseInputs in;
-    in.caseIndex = static_cast<int>(IntegerArg(args[0], "CASE", 0, 7));
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* name) -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(std::string(name) + " needs a value");
-            return args[++i];
-        };
-        if (a == "--symbol") in.symbol = value("--symbol");
-        else if (a == "--sum-row") in.sumRowEntry = true;
-        else if (a == "--shown") in.sumRowShown = true;
-        else if (a == "--choose") in.choice = static_cast<int>(IntegerArg(value("--choose"), "--choose", 0, 32767));
-        else in.texts.push_back(a);
-    }
-    if ((in.sumRowEntry || in.sumRowShown) && in.caseIndex != 2)
-        throw UsageError("--sum-row and --shown belong to case 2");
-    const std::size_t fieldCount = schedules::InputCount(in.caseIndex);
-    if (in.texts.size() > fieldCount)
-        throw UsageError("case " + std::to_string(in.caseIndex) + " has " + std::to_string(fieldCount) +
-                         " input fields");
-    return in;
+    const CaseRequest r = ParseCaseRequest(args, "usage: kalvero-cli schedule CASE TEXT... [--symbol S]", false);
+    return {r.c, r.texts, r.symbol, r.sumRowEntry, r.shown, r.choose};
 }
 
 // Period, year and term numbers as JSON integers; everything else as it is.

@@ -135,9 +135,8 @@ SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::s
     return AppendAndConfirm(path, ExerciseBlock(exercise), desktop, language);
 }
 
-SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises,
-                         Desktop& desktop, const std::string& currentFolder, int language,
-                         const ShowExerciseFn& showExercise) {
+SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises, Desktop& desktop,
+                         const std::string& currentFolder, int language, const ShowExerciseFn& showExercise) {
     if (which >= 0) {
         if (which < kCaseCount && showExercise) showExercise(kViewerTitle, exercises[which]);
         return SaveResult::Cancelled;

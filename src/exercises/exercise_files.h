@@ -21,7 +21,6 @@ inline constexpr const char* kExerciseFolder = "Prbls";
 // Title that SaveExercises gives the viewer.
 inline constexpr const char* kViewerTitle = "Problem";
 
-
 // The text one exercise adds to a file.
 std::string ExerciseBlock(const Exercise& exercise);
 
@@ -51,9 +50,8 @@ using ShowExerciseFn = std::function<void(const std::string& title, const Exerci
 // which 0..7: the viewer shows Exercises(which) under the title "Problem"; nothing is written.
 // which -1 (Save all): the blocks of the cases of saveList, left to right, appended to one
 // chosen file in one write, then the confirmation. An empty save list does nothing.
-SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises,
-                         Desktop& desktop, const std::string& currentFolder, int language,
-                         const ShowExerciseFn& showExercise);
+SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises, Desktop& desktop,
+                         const std::string& currentFolder, int language, const ShowExerciseFn& showExercise);
 
 // The confirmation box; Yes opens the file in the desktop's text editor.
 void ShowSaved(const std::string& path, Desktop& desktop, int language);

@@ -37,20 +37,17 @@ struct OwnTexts {
 };
 const OwnTexts kOwn[3] = {
     {"Folder not found", "This folder no longer exists.", "A file or folder of this name already exists here.",
-     "This name cannot be used for a folder.", "The folder could not be created.",
-     "Select a file in the list first.", "The file could not be deleted.",
-     "The folder opener (dirlanc) is no longer there.",
+     "This name cannot be used for a folder.", "The folder could not be created.", "Select a file in the list first.",
+     "The file could not be deleted.", "The folder opener (dirlanc) is no longer there.",
      "The folder opener (dirlanc) could not be started."},
     {"No es troba la carpeta", "Aquesta carpeta ja no existeix.", "Ja hi ha un fitxer o una carpeta amb aquest nom.",
      "Aquest nom no pot ser el nom d'una carpeta.", "No s'ha pogut crear la carpeta.",
      "Primer trieu un fitxer de la llista.", "No s'ha pogut esborrar el fitxer.",
-     "L'obridor de carpetes (dirlanc) ja no hi és.",
-     "No s'ha pogut iniciar l'obridor de carpetes (dirlanc)."},
+     "L'obridor de carpetes (dirlanc) ja no hi és.", "No s'ha pogut iniciar l'obridor de carpetes (dirlanc)."},
     {"No se encuentra la carpeta", "Esta carpeta ya no existe.", "Ya existe un archivo o una carpeta con este nombre.",
      "Este nombre no puede ser el nombre de una carpeta.", "No se ha podido crear la carpeta.",
      "Primero elija un archivo de la lista.", "No se ha podido borrar el archivo.",
-     "El abridor de carpetas (dirlanc) ya no está ahí.",
-     "No se ha podido iniciar el abridor de carpetas (dirlanc)."},
+     "El abridor de carpetas (dirlanc) ya no está ahí.", "No se ha podido iniciar el abridor de carpetas (dirlanc)."},
 };
 
 constexpr const char* kEraseTitle = "Erase file?";
@@ -199,8 +196,8 @@ void FileChooser::open(int mode, std::string& folder, const std::string& filter,
 std::vector<std::string> FileChooser::files() const {
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError) || typeError) continue;
         std::string name = it->path().filename().string();
@@ -224,8 +221,8 @@ std::vector<FolderEntry> FileChooser::folderEntries() const {
 
     std::vector<FolderEntry> children;
     std::error_code ec;
-    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_directory(typeError) || typeError) continue;
         std::string name = it->path().filename().string();
@@ -297,8 +294,8 @@ void FileChooser::newFolderEntered() {
     if (name.empty()) return;
     const OwnTexts& own = kOwn[lng_];
     const std::string title = texts().newFolderTip;
-    if (name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos || name.size() > 255) {
+    if (name == "." || name == ".." || name.find('/') != std::string::npos || name.find('\0') != std::string::npos ||
+        name.size() > 255) {
         message(name + NL + NL + own.nameInvalid, title, Icon::Exclamation);
         return;
     }

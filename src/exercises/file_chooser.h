@@ -83,13 +83,13 @@ public:
     bool closed() const { return closed_; }
     const ChooserTexts& texts() const { return ChooserTextsFor(lng_); }
     std::string caption() const { return mode_ == 1 ? texts().captionSave : texts().captionOpen; }
-    bool backEnabled() const { return backEnabled_; }       // BtRere
-    bool openFolderShown() const { return openFolderShown_; }  // BtObr
+    bool backEnabled() const { return backEnabled_; }                 // BtRere
+    bool openFolderShown() const { return openFolderShown_; }         // BtObr
     const std::vector<std::string>& types() const { return types_; }  // LTps entries
-    const std::string& typeText() const { return typeText_; }  // LTps text
-    const std::string& pattern() const { return pattern_; }    // LFtxs pattern
-    const std::string& name() const { return name_; }          // IdNom
-    bool newFolderShown() const { return newFolderShown_; }    // IdNova
+    const std::string& typeText() const { return typeText_; }         // LTps text
+    const std::string& pattern() const { return pattern_; }           // LFtxs pattern
+    const std::string& name() const { return name_; }                 // IdNom
+    bool newFolderShown() const { return newFolderShown_; }           // IdNova
     const std::string& newFolderText() const { return newFolderText_; }
     // LFtxs: the files of the shown folder that match the pattern, sorted; read anew each call.
     std::vector<std::string> files() const;
@@ -99,22 +99,22 @@ public:
     // ---- events
     // The folder list's path becomes path; false (nothing changes) when it is no readable folder.
     bool setFolder(const std::string& path);
-    void setName(const std::string& text) { name_ = text; }          // IdNom edited
-    void setTypeText(const std::string& text) { typeText_ = text; }  // LTps text edited
+    void setName(const std::string& text) { name_ = text; }                   // IdNom edited
+    void setTypeText(const std::string& text) { typeText_ = text; }           // LTps text edited
     void driveChosen(const std::string& root, const std::string& driveText);  // LDsks change
-    void folderOpened(const std::string& path);  // LDirs: an entry opened (double click, Enter)
-    void fileClicked(const std::string& fileName);                           // LFtxs click
-    void typeChosen(const std::string& text);                                // LTps click, Enter
-    void deleteFile(const std::string& selectedFile);                        // LFtxs Delete
-    void up();                                                               // BtAm
-    void back();                                                             // BtRere
-    void newFolderPressed();                                                 // BtNova
+    void folderOpened(const std::string& path);        // LDirs: an entry opened (double click, Enter)
+    void fileClicked(const std::string& fileName);     // LFtxs click
+    void typeChosen(const std::string& text);          // LTps click, Enter
+    void deleteFile(const std::string& selectedFile);  // LFtxs Delete
+    void up();                                         // BtAm
+    void back();                                       // BtRere
+    void newFolderPressed();                           // BtNova
     void setNewFolderText(const std::string& text) { newFolderText_ = text; }
-    void newFolderEntered();                                                 // IdNova Enter
-    void newFolderEscaped() { newFolderShown_ = false; }                     // IdNova Escape
-    void openFolderPressed(const std::string& selectedFolder);               // BtObr
-    void accept();                                                           // BtOk, Enter, double click
-    void cancel();                                                           // BtFuig, close box
+    void newFolderEntered();                                    // IdNova Enter
+    void newFolderEscaped() { newFolderShown_ = false; }        // IdNova Escape
+    void openFolderPressed(const std::string& selectedFolder);  // BtObr
+    void accept();                                              // BtOk, Enter, double click
+    void cancel();                                              // BtFuig, close box
 
 private:
     std::string sep() const { return !folder_.empty() && folder_.back() == '/' ? "" : "/"; }

@@ -13,7 +13,6 @@ namespace kalvero {
 // (Spanish), any other text 0 (English).
 std::int16_t LanguageOfWord(std::string_view word);
 
-
 // The language choice into language. A non-empty command line decides alone; an empty one lets
 // the first item of "Lng.txt" in folder decide. Returns true when neither supplied a word
 // (NoLngWord), and language then keeps its value. A missing or unreadable "Lng.txt", an empty

@@ -60,8 +60,6 @@ const std::array<ToolsEditorTexts, 3> kTexts = {{
 
 }  // namespace
 
-const ToolsEditorTexts& ToolsEditorTextsFor(int lng) {
-    return kTexts[static_cast<std::size_t>(LanguageSlot(lng))];
-}
+const ToolsEditorTexts& ToolsEditorTextsFor(int lng) { return kTexts[static_cast<std::size_t>(LanguageSlot(lng))]; }
 
 }  // namespace kalvero

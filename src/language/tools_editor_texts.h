@@ -8,23 +8,23 @@
 namespace kalvero {
 
 struct ToolsEditorTexts {
-    std::string caption;                  // window caption
-    std::string toolsLabel;               // EtTools, above the list
-    std::string toolFrame;                // Ped, the frame around the fields
-    std::array<std::string, 4> labels;    // Et(0)..Et(3)
-    std::string eraseTitle;               // title of the erase question
-    std::string eraseStart;               // the erase question begins with it
+    std::string caption;                // window caption
+    std::string toolsLabel;             // EtTools, above the list
+    std::string toolFrame;              // Ped, the frame around the fields
+    std::array<std::string, 4> labels;  // Et(0)..Et(3)
+    std::string eraseTitle;             // title of the erase question
+    std::string eraseStart;             // the erase question begins with it
 
     // Texts of our own: tooltips and spoken names of the buttons that show no words, and the
     // two messages the editor may give besides the erase question.
-    std::string browseTip;                // BtCerc
-    std::string acceptTip;                // OkEd
-    std::string newTip;                   // BtNou
-    std::string eraseTip;                 // BtBrr
-    std::string okName;                   // BtOk, spoken
-    std::string escName;                  // BtEsc, spoken
-    std::string listFull;                 // a thirteenth tool is refused
-    std::string notSaved;                 // "Tools.rel" could not be written
+    std::string browseTip;  // BtCerc
+    std::string acceptTip;  // OkEd
+    std::string newTip;     // BtNou
+    std::string eraseTip;   // BtBrr
+    std::string okName;     // BtOk, spoken
+    std::string escName;    // BtEsc, spoken
+    std::string listFull;   // a thirteenth tool is refused
+    std::string notSaved;   // "Tools.rel" could not be written
 };
 
 // The table of language lng; a value outside 0..2 gives English.

@@ -36,7 +36,11 @@ public:
     // Tables live in scratch, the expression in result. Sides up to shortSide are read again.
     FieldParser(std::string_view text, std::pmr::memory_resource* scratch, std::pmr::memory_resource* result,
                 int shortSide = kShortSide)
-        : s_(text), n_(static_cast<int>(text.size())), shortSide_(shortSide), scratch_(scratch), tasks_(scratch),
+        : s_(text),
+          n_(static_cast<int>(text.size())),
+          shortSide_(shortSide),
+          scratch_(scratch),
+          tasks_(scratch),
           out_(result) {
         tasks_.reserve(static_cast<std::size_t>(n_) + 4);
         out_.reserve(static_cast<std::size_t>(n_) + 2);
@@ -81,17 +85,22 @@ private:
             int d = depth_[p];
             hidden[p + 1] = 0;
             if (!hidden[p]) {
-                if (c == '(') ++d;
-                else if (c == ')') --d;
-                else if (c == 'e' || c == 'E') hidden[p + 1] = 1;
+                if (c == '(')
+                    ++d;
+                else if (c == ')')
+                    --d;
+                else if (c == 'e' || c == 'E')
+                    hidden[p + 1] = 1;
             }
             depth_[p + 1] = d;
             lowest = d < lowest ? d : lowest;
             highest = d > highest ? d : highest;
             // Depths and hidden characters are the scan's; pairs are counted without hiding.
             match_[p] = -1;
-            if (c == '(') open[opened++] = p;
-            else if (c == ')' && opened > 0) match_[open[--opened]] = p;
+            if (c == '(')
+                open[opened++] = p;
+            else if (c == ')' && opened > 0)
+                match_[open[--opened]] = p;
         }
         // The nearest operator of each kind on each level, before (minus, divide) or from
         // (plus, times, power) every position.
@@ -107,8 +116,10 @@ private:
             lastMinus_[p] = minus[level];
             lastDivide_[p] = divide[level];
             if (p == n_ || hidden[p]) continue;
-            if (s[p] == '-') minus[level] = p;
-            else if (s[p] == '/') divide[level] = p;
+            if (s[p] == '-')
+                minus[level] = p;
+            else if (s[p] == '/')
+                divide[level] = p;
         }
         int* plus = divide + width;
         int* times = plus + width;
@@ -120,9 +131,12 @@ private:
         for (int p = n_; p >= 0; --p) {
             const int level = depth_[p] - lowest;
             if (p < n_ && !hidden[p]) {
-                if (s[p] == '+') plus[level] = p;
-                else if (s[p] == '*') times[level] = p;
-                else if (s[p] == '^') power[level] = p;
+                if (s[p] == '+')
+                    plus[level] = p;
+                else if (s[p] == '*')
+                    times[level] = p;
+                else if (s[p] == '^')
+                    power[level] = p;
             }
             firstPlus_[p] = plus[level];
             firstTimes_[p] = times[level];
@@ -168,8 +182,10 @@ private:
         }
         int depth = 0;
         for (int i = l; i < r - 1; ++i) {
-            if (at(i) == '(') ++depth;
-            else if (at(i) == ')') --depth;
+            if (at(i) == '(')
+                ++depth;
+            else if (at(i) == ')')
+                --depth;
             if (depth == 0) return false;
         }
         return true;
@@ -191,17 +207,24 @@ private:
                 --depth;
             } else if (depth == 0) {
                 switch (c) {
-                    case '+': if (plus < 0) plus = i; break;
+                    case '+':
+                        if (plus < 0) plus = i;
+                        break;
                     case '-': minus = i; break;
-                    case '*': if (times < 0) times = i; break;
+                    case '*':
+                        if (times < 0) times = i;
+                        break;
                     case '/': divide = i; break;
-                    case '^': if (power < 0) power = i; break;
+                    case '^':
+                        if (power < 0) power = i;
+                        break;
                     default: break;
                 }
             }
         }
         if (depth != 0) return kUnbalanced;
-        for (int p : {plus, minus, times, divide}) if (p >= 0) return p;
+        for (int p : {plus, minus, times, divide})
+            if (p >= 0) return p;
         return power >= 0 ? power : kNoOperator;
     }
 

@@ -42,10 +42,14 @@ std::optional<double> ReadRadix(std::string_view text, std::size_t& i, int radix
         char c = text[i];
         if (skipBlanks && IsBlank(c)) continue;
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (radix == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (radix == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            break;
         if (digit >= radix) break;
         any = true;
         value = value * static_cast<unsigned long long>(radix) + static_cast<unsigned long long>(digit);

@@ -21,18 +21,30 @@ std::optional<double> ApplyFunction(int f, double a) {
         case 1: return Finite(std::sin(a));
         case 2: return Finite(std::cos(a));
         case 3: return Finite(std::tan(a));
-        case 4: if (a <= 0) return std::nullopt; return Finite(std::log(a));
-        case 5: if (a >= 709.782712893) return std::nullopt; return Finite(std::exp(a));
-        case 6: if (a == 0) return std::nullopt; return Finite(1 / std::tan(a));
-        case 7: if (a == 0) return std::nullopt; return Finite(1 / std::sin(a));
+        case 4:
+            if (a <= 0) return std::nullopt;
+            return Finite(std::log(a));
+        case 5:
+            if (a >= 709.782712893) return std::nullopt;
+            return Finite(std::exp(a));
+        case 6:
+            if (a == 0) return std::nullopt;
+            return Finite(1 / std::tan(a));
+        case 7:
+            if (a == 0) return std::nullopt;
+            return Finite(1 / std::sin(a));
         case 8: return Finite(1 / std::cos(a));
-        case 9: if (a <= 0) return std::nullopt; return Finite(std::log(a) / std::log(10.0));
+        case 9:
+            if (a <= 0) return std::nullopt;
+            return Finite(std::log(a) / std::log(10.0));
         case 10: return std::fabs(a);
         case 11: return Finite((std::exp(a) - 1 / std::exp(a)) / 2);
         case 12: return Finite((std::exp(a) + 1 / std::exp(a)) / 2);
         case 13: return Finite((std::exp(a) - 1 / std::exp(a)) / (1 / std::exp(a) + std::exp(a)));
         case 14: return Finite(std::atan(a));
-        case 15: if (a < 0) return std::nullopt; return Finite(std::sqrt(a));
+        case 15:
+            if (a < 0) return std::nullopt;
+            return Finite(std::sqrt(a));
         case 16: return Finite(std::sin(a / 180 * kPi));
         case 17: return Finite(std::cos(a / 180 * kPi));
         default: break;
@@ -62,9 +74,12 @@ inline bool PowerAllowed(double base, double exponent) {
 // The arithmetic of each binary operation, written once for every way of evaluating.
 template <Expression::Op kind>
 ExpressionError Expression::Apply(double l, double r, double& out) {
-    if constexpr (kind == Op::Add) out = l + r;
-    else if constexpr (kind == Op::Subtract) out = l - r;
-    else if constexpr (kind == Op::Multiply) out = l * r;
+    if constexpr (kind == Op::Add)
+        out = l + r;
+    else if constexpr (kind == Op::Subtract)
+        out = l - r;
+    else if constexpr (kind == Op::Multiply)
+        out = l * r;
     else if constexpr (kind == Op::Divide) {
         if (r == 0) return ExpressionError::DivisionByZero;
         out = l / r;
@@ -95,11 +110,22 @@ Evaluation Expression::evaluate(double x, double y) const {
 }
 
 Evaluation Expression::run(double* st, double x, double y) const {
-#define KALVERO_FORMS(name) &&name, &&name##Constant, &&name##X, &&constant##name, &&x##name##Constant, &&constant##name##X
+#define KALVERO_FORMS(name) \
+    &&name, &&name##Constant, &&name##X, &&constant##name, &&x##name##Constant, &&constant##name##X
     static const void* const kJump[] = {
-        &&constant, &&variableX, &&variableY, &&negate, &&function, &&fail, &&end,
-        KALVERO_FORMS(Add), KALVERO_FORMS(Subtract), KALVERO_FORMS(Multiply), KALVERO_FORMS(Divide),
-        KALVERO_FORMS(Power), KALVERO_FORMS(CheckedPower),
+        &&constant,
+        &&variableX,
+        &&variableY,
+        &&negate,
+        &&function,
+        &&fail,
+        &&end,
+        KALVERO_FORMS(Add),
+        KALVERO_FORMS(Subtract),
+        KALVERO_FORMS(Multiply),
+        KALVERO_FORMS(Divide),
+        KALVERO_FORMS(Power),
+        KALVERO_FORMS(CheckedPower),
     };
 #undef KALVERO_FORMS
     static_assert(sizeof kJump / sizeof *kJump == static_cast<int>(Op::ConstantCheckedPowerX) + 1);
@@ -110,33 +136,28 @@ Evaluation Expression::run(double* st, double x, double y) const {
     const Instruction* in = begin;
 #define KALVERO_NEXT goto* kJump[static_cast<int>((++in)->op)]
 // The six forms of an operation name, each taking l and r, then its arithmetic at name##Of.
-#define KALVERO_OPERANDS(name)  \
-    name:                       \
-    l = st[--sp];               \
-    r = top;                    \
-    goto name##Of;              \
-    name##Constant:             \
-    l = top;                    \
-    r = in->constant;           \
-    goto name##Of;              \
-    name##X:                    \
-    l = top;                    \
-    r = x;                      \
-    goto name##Of;              \
-    constant##name:             \
-    l = in->constant;           \
-    r = top;                    \
-    goto name##Of;              \
-    x##name##Constant:          \
-    st[sp++] = top;             \
-    l = x;                      \
-    r = in->constant;           \
-    goto name##Of;              \
-    constant##name##X:          \
-    st[sp++] = top;             \
-    l = in->constant;           \
-    r = x;                      \
-    goto name##Of;              \
+#define KALVERO_OPERANDS(name)          \
+    name:                               \
+    l = st[--sp];                       \
+    r = top;                            \
+    goto name##Of;                      \
+    name##Constant : l = top;           \
+    r = in->constant;                   \
+    goto name##Of;                      \
+    name##X : l = top;                  \
+    r = x;                              \
+    goto name##Of;                      \
+    constant##name : l = in->constant;  \
+    r = top;                            \
+    goto name##Of;                      \
+    x##name##Constant : st[sp++] = top; \
+    l = x;                              \
+    r = in->constant;                   \
+    goto name##Of;                      \
+    constant##name##X : st[sp++] = top; \
+    l = in->constant;                   \
+    r = x;                              \
+    goto name##Of;                      \
     name##Of
     goto* kJump[static_cast<int>(in->op)];
 
@@ -155,7 +176,7 @@ variableY:
 negate:
     top = -top;
     KALVERO_NEXT;
-function: {
+function : {
     const std::optional<double> v = ApplyFunction(in->function, top);
     error = ExpressionError::Arithmetic;
     if (!v) goto failed;
@@ -166,7 +187,7 @@ fail:
     error = in->error;
     goto failed;
 
-#define KALVERO_APPLY(name)                                  \
+#define KALVERO_APPLY(name)                                      \
     KALVERO_OPERANDS(name) : error = Apply<Op::name>(l, r, top); \
     if (error == ExpressionError::None) KALVERO_NEXT;            \
     goto failed
@@ -275,12 +296,37 @@ void Expression::evaluateMany(const double* xs, double* values, std::size_t coun
                 form == Form::PushConstantX)
                 for (std::size_t i = 0; i < m; ++i) constant.value[i] = in.constant;
             switch (form) {
-                case Form::Stack: l = &slots[sp - 2]; r = &slots[sp - 1]; out = &slots[sp - 2]; --sp; break;
-                case Form::RightConstant: l = &slots[sp - 1]; r = &constant; out = &slots[sp - 1]; break;
-                case Form::RightX: l = &slots[sp - 1]; r = &xSlot; out = &slots[sp - 1]; break;
-                case Form::LeftConstant: l = &constant; r = &slots[sp - 1]; out = &slots[sp - 1]; break;
-                case Form::PushXConstant: l = &xSlot; r = &constant; out = &slots[sp++]; break;
-                case Form::PushConstantX: l = &constant; r = &xSlot; out = &slots[sp++]; break;
+                case Form::Stack:
+                    l = &slots[sp - 2];
+                    r = &slots[sp - 1];
+                    out = &slots[sp - 2];
+                    --sp;
+                    break;
+                case Form::RightConstant:
+                    l = &slots[sp - 1];
+                    r = &constant;
+                    out = &slots[sp - 1];
+                    break;
+                case Form::RightX:
+                    l = &slots[sp - 1];
+                    r = &xSlot;
+                    out = &slots[sp - 1];
+                    break;
+                case Form::LeftConstant:
+                    l = &constant;
+                    r = &slots[sp - 1];
+                    out = &slots[sp - 1];
+                    break;
+                case Form::PushXConstant:
+                    l = &xSlot;
+                    r = &constant;
+                    out = &slots[sp++];
+                    break;
+                case Form::PushConstantX:
+                    l = &constant;
+                    r = &xSlot;
+                    out = &slots[sp++];
+                    break;
             }
             switch (kind) {
                 case Op::Add: Lanes(m, *l, *r, *out, Apply<Op::Add>); break;
@@ -298,8 +344,7 @@ bool Expression::Pushes(Op op) {
     switch (op) {
         case Op::Constant:
         case Op::X:
-        case Op::Y:
-            return true;
+        case Op::Y: return true;
         default: {
             // The two forms that push: x op c and c op x.
             if (op < Op::Add) return false;
@@ -430,7 +475,8 @@ void ExpressionBuilder::beginArgument() {
 void ExpressionBuilder::function(int f) {
     const std::int32_t handler = openArguments_.back();
     openArguments_.pop_back();
-    expression_.handlers_[static_cast<std::size_t>(handler)].resume = static_cast<std::int32_t>(expression_.code_.size());
+    expression_.handlers_[static_cast<std::size_t>(handler)].resume =
+        static_cast<std::int32_t>(expression_.code_.size());
     append(Expression::Op::Function, 0, ExpressionError::None, f);
 }
 

@@ -52,14 +52,43 @@ private:
         Function,  // formulas: function 1..17 of the table, or -n for the n-th root
         Fail,
         End,  // the last instruction
-        Add, AddConstant, AddX, ConstantAdd, XAddConstant, ConstantAddX,
-        Subtract, SubtractConstant, SubtractX, ConstantSubtract, XSubtractConstant, ConstantSubtractX,
-        Multiply, MultiplyConstant, MultiplyX, ConstantMultiply, XMultiplyConstant, ConstantMultiplyX,
-        Divide, DivideConstant, DivideX, ConstantDivide, XDivideConstant, ConstantDivideX,
+        Add,
+        AddConstant,
+        AddX,
+        ConstantAdd,
+        XAddConstant,
+        ConstantAddX,
+        Subtract,
+        SubtractConstant,
+        SubtractX,
+        ConstantSubtract,
+        XSubtractConstant,
+        ConstantSubtractX,
+        Multiply,
+        MultiplyConstant,
+        MultiplyX,
+        ConstantMultiply,
+        XMultiplyConstant,
+        ConstantMultiplyX,
+        Divide,
+        DivideConstant,
+        DivideX,
+        ConstantDivide,
+        XDivideConstant,
+        ConstantDivideX,
         // fields: any power with a finite result
-        Power, PowerConstant, PowerX, ConstantPower, XPowerConstant, ConstantPowerX,
+        Power,
+        PowerConstant,
+        PowerX,
+        ConstantPower,
+        XPowerConstant,
+        ConstantPowerX,
         // formulas: no fractional power of a base <= 0, |exponent| <= 10000
-        CheckedPower, CheckedPowerConstant, CheckedPowerX, ConstantCheckedPower, XCheckedPowerConstant,
+        CheckedPower,
+        CheckedPowerConstant,
+        CheckedPowerX,
+        ConstantCheckedPower,
+        XCheckedPowerConstant,
         ConstantCheckedPowerX,
     };
     enum class Form : std::uint8_t { Stack, RightConstant, RightX, LeftConstant, PushXConstant, PushConstantX };
@@ -134,7 +163,8 @@ public:
     Expression finish();
 
 private:
-    void append(Expression::Op op, double constant = 0, ExpressionError error = ExpressionError::None, int function = 0);
+    void append(Expression::Op op, double constant = 0, ExpressionError error = ExpressionError::None,
+                int function = 0);
     void grow(int by);
     bool last(Expression::Op op, std::size_t back = 1) const;
 

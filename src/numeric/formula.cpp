@@ -35,7 +35,9 @@ int FunctionAt(std::string_view t, std::size_t& codeLength) {
 }
 
 int Precedence(char op) {
-    return op == '+' || op == '-' ? kOperatorPrecedence[0] : op == '^' ? kOperatorPrecedence[4] : kOperatorPrecedence[2];
+    return op == '+' || op == '-' ? kOperatorPrecedence[0]
+           : op == '^'            ? kOperatorPrecedence[4]
+                                  : kOperatorPrecedence[2];
 }
 
 // The formula language splits a text at its last operator of depth 0 of the lowest precedence
@@ -50,8 +52,14 @@ int Precedence(char op) {
 class FormulaParser {
 public:
     FormulaParser(std::string_view coded, std::pmr::memory_resource* memory)
-        : s_(coded), n_(static_cast<int>(coded.size())), first_(memory), next_(memory), tasks_(memory),
-          postfix_(memory), pending_(memory), out_(std::pmr::get_default_resource()) {
+        : s_(coded),
+          n_(static_cast<int>(coded.size())),
+          first_(memory),
+          next_(memory),
+          tasks_(memory),
+          postfix_(memory),
+          pending_(memory),
+          out_(std::pmr::get_default_resource()) {
         scan();
         tasks_.reserve(static_cast<std::size_t>(n_) + 4);
         postfix_.reserve(static_cast<std::size_t>(n_) + 2);
@@ -96,8 +104,10 @@ private:
         int lowest = 0, highest = 0;
         for (int p = 0; p < n_; ++p) {
             int d = depth[static_cast<std::size_t>(p)];
-            if (at(p) == '(') ++d;
-            else if (at(p) == ')') --d;
+            if (at(p) == '(')
+                ++d;
+            else if (at(p) == ')')
+                --d;
             depth[static_cast<std::size_t>(p) + 1] = d;
             if (d < lowest) lowest = d;
             if (d > highest) highest = d;
@@ -155,8 +165,10 @@ private:
         }
         if (c == '(') {
             // The last character is dropped whatever it is.
-            if (r - l >= 2) tasks_.push_back({Task::Text, l + 1, r - 1});
-            else out_.fail(ExpressionError::Arithmetic);
+            if (r - l >= 2)
+                tasks_.push_back({Task::Text, l + 1, r - 1});
+            else
+                out_.fail(ExpressionError::Arithmetic);
             return;
         }
         if (c == 'x' || c == 'X') return out_.x();
@@ -170,14 +182,18 @@ private:
             const std::size_t open = rest.empty() ? 0 : CharLength(rest);
             const int begin = l + static_cast<int>(codeLength + open);
             tasks_.push_back({Task::Function, f, 0});
-            if (rest.size() > open + 1) tasks_.push_back({Task::Text, begin, r - 1});
-            else tasks_.push_back({Task::Text, begin, begin});
+            if (rest.size() > open + 1)
+                tasks_.push_back({Task::Text, begin, r - 1});
+            else
+                tasks_.push_back({Task::Text, begin, begin});
             tasks_.push_back({Task::Argument, 0, 0});
             return;
         }
         const auto v = LeadingNumber(t);
-        if (v && std::isfinite(*v)) out_.constant(*v);
-        else out_.fail(ExpressionError::Arithmetic);
+        if (v && std::isfinite(*v))
+            out_.constant(*v);
+        else
+            out_.fail(ExpressionError::Arithmetic);
     }
 
     std::string_view s_;

@@ -15,7 +15,8 @@ inline constexpr int kFunctionCount = 17;
 
 // The function table (FunNames): names 1..17 (index 0..16) and their codes, in table order.
 inline constexpr std::array<std::string_view, kFunctionCount> kFunctionNames = {
-    "sin", "cos", "tg", "ln", "exp", "ctg", "cosec", "sec", "log", "abs", "sinh", "cosh", "tgh", "atn", "sqr", "sing", "cosg"};
+    "sin", "cos",  "tg",   "ln",  "exp", "ctg", "cosec", "sec", "log",
+    "abs", "sinh", "cosh", "tgh", "atn", "sqr", "sing",  "cosg"};
 inline constexpr std::array<std::string_view, kFunctionCount> kFunctionCodes = {
     "s", "c", "t", "l", "e", "ê", "è", "é", "d", "a", "à", "á", "â", "ä", "Þ", "S", "C"};
 // Precedence of "+-*/^" in that order (OpPrec).

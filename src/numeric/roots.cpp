@@ -52,8 +52,9 @@ std::string EncodeFormula(std::string& formula) {
             const char n = Lower(s[next]);
             if (!IsLetter(n)) {
                 const bool digit = n >= '0' && n <= '9';
-                const bool ok = l == 'e' ? (n == '+' || n == '-' || digit)
-                                         : (n == '+' || n == '-' || n == '*' || n == '/' || n == '^' || n == ')' || digit);
+                const bool ok = l == 'e'
+                                    ? (n == '+' || n == '-' || digit)
+                                    : (n == '+' || n == '-' || n == '*' || n == '/' || n == '^' || n == ')' || digit);
                 if (!ok) return {};
                 coded += c;
             } else {
@@ -84,9 +85,10 @@ int FindRoots(const std::string& coded, double a, double b, double tol, std::vec
 }
 
 int FindRoots(const Expression& formula, double a, double b, double tol, std::vector<double>& roots) {
-    return ScanRoots([&formula](double x) { return formula.evaluate(x).value; },
-                     [&formula](const double* xs, double* values, std::size_t n) { formula.evaluateMany(xs, values, n); },
-                     a, b, tol, roots);
+    return ScanRoots(
+        [&formula](double x) { return formula.evaluate(x).value; },
+        [&formula](const double* xs, double* values, std::size_t n) { formula.evaluateMany(xs, values, n); }, a, b, tol,
+        roots);
 }
 
 }  // namespace kalvero

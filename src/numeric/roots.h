@@ -30,7 +30,8 @@ int ScanRoots(F&& f, Many&& many, double a, double b, double tol, std::vector<do
 template <class F>
 int ScanRoots(F&& f, double a, double b, double tol, std::vector<double>& roots) {
     return ScanRoots(
-        f, [&f](const double* xs, double* values, std::size_t n) {
+        f,
+        [&f](const double* xs, double* values, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i) values[i] = f(xs[i]);
         },
         a, b, tol, roots);
@@ -68,7 +69,8 @@ private:
             return values_[pos_++];
         // As many points as the rest of the interval holds, within kAhead.
         const double steps = b_ > x ? (b_ - x) / h_ + 2 : 1;
-        const std::size_t n = steps * 2 + 1 < static_cast<double>(kAhead) ? static_cast<std::size_t>(steps * 2 + 1) : kAhead;
+        const std::size_t n =
+            steps * 2 + 1 < static_cast<double>(kAhead) ? static_cast<std::size_t>(steps * 2 + 1) : kAhead;
         xs_[0] = x;
         double p = x;
         bool step = isStart;

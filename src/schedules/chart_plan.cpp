@@ -26,7 +26,7 @@ std::vector<std::pair<double, double>> PointsOf(const Schedule& s, std::size_t c
 
 std::string CaseName(int caseIndex) {
     static const std::array<const char*, 8> kNames = {
-        "arithmetic progression", "arithmetic interpolation", "geometric progression", "geometric interpolation",
+        "arithmetic progression", "arithmetic interpolation", "geometric progression",  "geometric interpolation",
         "simple interest",        "compound interest",        "capitalization annuity", "amortization annuity"};
     if (caseIndex < 0 || caseIndex >= static_cast<int>(kNames.size())) return {};
     return kNames[static_cast<std::size_t>(caseIndex)];
@@ -81,7 +81,9 @@ ChartPlan MakeChartPlan(const Schedule& s, const std::string& symbol) {
             plan.series.push_back({"Sₙ", SeriesKind::Line, ChartAxis::Left, PointsOf(s, 2)});
             if (s.limit) {
                 const double last = s.rows.back()[0];
-                plan.series.push_back({"S∞ = " + NumText(*s.limit, 3), SeriesKind::Level, ChartAxis::Left,
+                plan.series.push_back({"S∞ = " + NumText(*s.limit, 3),
+                                       SeriesKind::Level,
+                                       ChartAxis::Left,
                                        {{1.0, *s.limit}, {last, *s.limit}}});
             }
             break;

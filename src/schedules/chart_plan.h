@@ -30,7 +30,7 @@ struct ChartPlan {
     std::string title;
     std::string xTitle;
     std::string yTitle;
-    std::string rightTitle;  // empty: no axis on the right
+    std::string rightTitle;   // empty: no axis on the right
     bool wholeSteps = false;  // x counts terms or payments, not a time that starts at 0
     bool fromZero = true;     // the left axis includes 0; capitals over time start near c instead
     std::vector<ChartSeries> series;

@@ -22,12 +22,15 @@ const Column kYear{"year", "Year", ColumnKind::Count};
 std::vector<Column> ColumnsOf(int caseIndex) {
     switch (caseIndex) {
         case 4:
-            return {kYear, {"simple", "Simple interest", ColumnKind::Amount},
+            return {kYear,
+                    {"simple", "Simple interest", ColumnKind::Amount},
                     {"compound", "Compound interest", ColumnKind::Amount}};
         case 5: return {kYear, {"balance", "Balance", ColumnKind::Amount}};
         case 6:
-            return {kPeriod, {"deposit", "Deposit", ColumnKind::Amount, "deposits"},
-                    {"interest", "Interest", ColumnKind::Amount, "interest"}, {"balance", "Balance", ColumnKind::Amount}};
+            return {kPeriod,
+                    {"deposit", "Deposit", ColumnKind::Amount, "deposits"},
+                    {"interest", "Interest", ColumnKind::Amount, "interest"},
+                    {"balance", "Balance", ColumnKind::Amount}};
         case 7:
             return {kPeriod,
                     {"payment", "Payment", ColumnKind::Amount, "payments"},
@@ -36,7 +39,8 @@ std::vector<Column> ColumnsOf(int caseIndex) {
                     {"repaid", "Repaid so far", ColumnKind::Amount},
                     {"outstanding", "Outstanding debt", ColumnKind::Amount}};
         default:
-            return {{"n", "n", ColumnKind::Count}, {"term", "aₙ", ColumnKind::Number}, {"sum", "Sₙ", ColumnKind::Number}};
+            return {
+                {"n", "n", ColumnKind::Count}, {"term", "aₙ", ColumnKind::Number}, {"sum", "Sₙ", ColumnKind::Number}};
     }
 }
 
@@ -132,13 +136,13 @@ long long Cents(double amount) { return RoundCents(amount * 100); }
 
 Schedule ProgressionSchedule(int caseIndex, const Progression& p) {
     Schedule s = Empty(caseIndex);
-    if (!std::isfinite(p.first) || !std::isfinite(p.step) || !std::isfinite(p.count)) return Refused(caseIndex, kTooLarge);
+    if (!std::isfinite(p.first) || !std::isfinite(p.step) || !std::isfinite(p.count))
+        return Refused(caseIndex, kTooLarge);
     // The terms are listed as the case's terms list does: n - 1 rounded, halves to even.
     const double last = std::nearbyint(p.count - 1);
     const double count = last + 1;
     if (count > kMaxPeriods) return Refused(caseIndex, TooMany(static_cast<long long>(std::min(count, 1e9)), "terms"));
-    if (count < 1)
-        return Refused(caseIndex, Note("n = " + GeneralText(p.count) + ": there are no terms to list."));
+    if (count < 1) return Refused(caseIndex, Note("n = " + GeneralText(p.count) + ": there are no terms to list."));
     if (count != p.count)
         s.messages.push_back(Note("n = " + GeneralText(p.count) + " is not a whole number: the table lists " +
                                   GeneralText(count) + " terms, as the terms list does."));
@@ -217,10 +221,9 @@ Schedule CapitalizationSchedule(double target, double rate, double years, double
 
     const long long lastPaid = Cents(s.rows.back()[1]);
     if (PartPeriod(years))
-        s.messages.push_back(Note("t = " + GeneralText(ShownYears(years)) +
-                                  " years is not a whole number of periods: the last deposit, " +
-                                  Money(lastPaid, symbol) + ", makes up what the balance needs to reach C = " +
-                                  Money(goal, symbol) + "."));
+        s.messages.push_back(Note(
+            "t = " + GeneralText(ShownYears(years)) + " years is not a whole number of periods: the last deposit, " +
+            Money(lastPaid, symbol) + ", makes up what the balance needs to reach C = " + Money(goal, symbol) + "."));
     else if (lastPaid != regular)
         s.messages.push_back(Note("The last deposit is " + Money(lastPaid, symbol) + " instead of " +
                                   Money(regular, symbol) + ", so that the balance ends at C = " + Money(goal, symbol) +
@@ -252,8 +255,8 @@ Schedule AmortizationSchedule(double debt, double rate, double years, double pay
         payments += paid;
         interests += interest;
         if (!Countable(Amount(owed)) || !Countable(Amount(payments))) return Refused(7, kTooLarge);
-        s.rows.push_back({static_cast<double>(p), Amount(paid), Amount(interest), Amount(capital), Amount(repaid),
-                          Amount(owed)});
+        s.rows.push_back(
+            {static_cast<double>(p), Amount(paid), Amount(interest), Amount(capital), Amount(repaid), Amount(owed)});
         last = paid;
         lastPeriod = p;
         if (final) break;

@@ -31,11 +31,11 @@ struct Column {
 struct Schedule {
     int caseIndex = 0;
     std::vector<Column> columns;
-    std::vector<std::vector<double>> rows;             // one value per column
+    std::vector<std::vector<double>> rows;               // one value per column
     std::vector<std::pair<std::string, double>> totals;  // column key -> total, in order
-    std::vector<Message> messages;                     // the calculator's, then the schedule's notes
-    std::optional<double> limit;                       // S∞ of a decreasing geometric progression
-    std::optional<double> start;                       // amortization: the debt before the first payment
+    std::vector<Message> messages;                       // the calculator's, then the schedule's notes
+    std::optional<double> limit;                         // S∞ of a decreasing geometric progression
+    std::optional<double> start;                         // amortization: the debt before the first payment
 };
 
 // The schedule of a solved case; an unsolved one gives its messages and no rows.

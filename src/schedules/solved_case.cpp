@@ -86,7 +86,12 @@ SolvedCase SolveCase(const CaseInputs& inputs) {
     Data data{};
     const int c = inputs.caseIndex;
     const std::string symbolText = " " + inputs.symbol;
-    const SolveRequest request{fields, data, desktop, chooser, symbolText, inputs.sumRowShown,
+    const SolveRequest request{fields,
+                               data,
+                               desktop,
+                               chooser,
+                               symbolText,
+                               inputs.sumRowShown,
                                inputs.sumRowEntry ? GeometricEntry::SumRow : GeometricEntry::Ok};
     const Outcome outcome = Case(c).solve(request);
     solved.messages = desktop.messages;
@@ -96,14 +101,14 @@ SolvedCase SolveCase(const CaseInputs& inputs) {
     // Data holds the given term a_k (index 0), the difference or ratio (1) and n (2).
     switch (c) {
         case 0: {
-            const double k = Subscript(outcome.written(Field::ArithmeticSubscript)
-                                           .value_or(fields.get(Field::ArithmeticSubscript)));
+            const double k =
+                Subscript(outcome.written(Field::ArithmeticSubscript).value_or(fields.get(Field::ArithmeticSubscript)));
             solved.progression = {false, data[0] - (k - 1) * data[1], data[1], data[2]};
             break;
         }
         case 2: {
-            const double k = Subscript(outcome.written(Field::GeometricSubscript)
-                                           .value_or(fields.get(Field::GeometricSubscript)));
+            const double k =
+                Subscript(outcome.written(Field::GeometricSubscript).value_or(fields.get(Field::GeometricSubscript)));
             solved.progression = {true, data[0] / std::pow(data[1], k - 1), data[1], data[2]};
             break;
         }

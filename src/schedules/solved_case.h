@@ -40,10 +40,10 @@ using MoneyQuantities = std::array<double, 4>;
 
 struct SolvedCase {
     int caseIndex = 0;
-    bool solved = false;              // the calculator finished with a result
-    std::vector<Message> messages;    // what the calculator showed, in order
-    Progression progression;          // cases 0 to 3
-    MoneyQuantities money{};          // cases 4 to 7
+    bool solved = false;            // the calculator finished with a result
+    std::vector<Message> messages;  // what the calculator showed, in order
+    Progression progression;        // cases 0 to 3
+    MoneyQuantities money{};        // cases 4 to 7
 };
 
 // Runs the case's calculator on the input texts, as its Ok button does, and keeps the numbers.

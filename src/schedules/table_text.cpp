@@ -68,7 +68,8 @@ std::string TabSeparatedText(const TextTable& table) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (i > 0) out += '\t';
             std::string cell = line[i];
-            std::replace_if(cell.begin(), cell.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
+            std::replace_if(
+                cell.begin(), cell.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
             out += cell;
         }
         out += '\n';

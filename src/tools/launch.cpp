@@ -46,7 +46,11 @@ bool IsExecutableFile(const fs::path& path) {
     char head[4] = {};
     in.read(head, sizeof head);
     const std::string_view start(head, static_cast<std::size_t>(in.gcount()));
-    return start == std::string_view("\x7f" "ELF", 4) || start.substr(0, 2) == "#!";
+    return start == std::string_view(
+                        "\x7f"
+                        "ELF",
+                        4) ||
+           start.substr(0, 2) == "#!";
 }
 
 std::string AbsolutePath(const std::string& path) {

@@ -69,8 +69,9 @@ inline constexpr const char* kMsgCannotStart = "The program could not be started
 inline constexpr const char* kMsgFileNotFound = "The file was not found:";
 inline constexpr const char* kMsgCannotOpen = "The file could not be opened:";
 inline constexpr const char* kMsgNoFile = "This tool names no file to start.";
-inline constexpr const char* kMsgDocumentMissing = "This document of Kalvero was not found beside the program, in its "
-                                                   "data folder nor in the current folder:";
+inline constexpr const char* kMsgDocumentMissing =
+    "This document of Kalvero was not found beside the program, in its "
+    "data folder nor in the current folder:";
 
 // Starts tool i (1..12) of the settings' tools. A program goes to Desktop::startProgram.
 // Otherwise "temp.bat" in the settings folder is replaced by a new, not executable file holding

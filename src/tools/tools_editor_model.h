@@ -39,8 +39,8 @@ public:
     void load(std::string_view commandLine);
 
     const ToolsEditorTexts& texts() const { return *texts_; }
-    const std::vector<std::string>& list() const { return list_; }    // Lst
-    int selectedRow() const { return curTool_ - 1; }                    // -1: no entry selected
+    const std::vector<std::string>& list() const { return list_; }        // Lst
+    int selectedRow() const { return curTool_ - 1; }                      // -1: no entry selected
     const std::array<std::string, 4>& fields() const { return fields_; }  // Ed(0)..Ed(3)
     int curTool() const { return curTool_; }
     bool noLanguageWord() const { return noLanguageWord_; }

@@ -87,7 +87,8 @@ bool WriteToolsFile(const Settings& settings, MessageSink& sink) {
 std::optional<ToolsMenu> FillToolsMenu(Settings& settings) {
     if (!ReadToolsFile(settings)) return std::nullopt;
     ToolsMenu menu;
-    for (int i = 1; i <= settings.tools.count; ++i) menu[static_cast<std::size_t>(i - 1)] = {settings.tools[i].Title, true};
+    for (int i = 1; i <= settings.tools.count; ++i)
+        menu[static_cast<std::size_t>(i - 1)] = {settings.tools[i].Title, true};
     return menu;
 }
 

@@ -52,19 +52,20 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     title->setFont(big);
     auto* version = Named(new QLabel(this), "lblVersion");
-    auto* description = Named(new QLabel(QStringLiteral("Calculations with arithmetic and geometric progressions. "
-                                                     "Commercial interest, capitalization and amortization annuities"),
-                                      this),
-                           "lblDescription");
+    auto* description =
+        Named(new QLabel(QStringLiteral("Calculations with arithmetic and geometric progressions. "
+                                        "Commercial interest, capitalization and amortization annuities"),
+                         this),
+              "lblDescription");
     description->setWordWrap(true);
 
     auto* rule = Named(new QFrame(this), "Line1");
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     auto* disclaimer = Named(new QLabel(QStringLiteral("The Kalvero project, 2026. A free teaching calculator, "
-                                                    "offered as it is, without any warranty."),
-                                     this),
-                          "lblDisclaimer");
+                                                       "offered as it is, without any warranty."),
+                                        this),
+                             "lblDisclaimer");
     disclaimer->setWordWrap(true);
 
     auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");

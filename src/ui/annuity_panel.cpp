@@ -37,8 +37,8 @@ QGroupBox* AnnuityPanel(QWidget* parent) {
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
-    AnnuityCase(frame, grid, 0, 6, QStringLiteral("capitalization  "), QStringLiteral("C =  "),
-                QStringLiteral("C · i"), QStringLiteral("(1+i)((1+i)^{t} - 1)"), true);
+    AnnuityCase(frame, grid, 0, 6, QStringLiteral("capitalization  "), QStringLiteral("C =  "), QStringLiteral("C · i"),
+                QStringLiteral("(1+i)((1+i)^{t} - 1)"), true);
     grid->addWidget(Rule(frame), 3, 0, 1, 2);
     AnnuityCase(frame, grid, 4, 7, QStringLiteral("amortization "), QStringLiteral("D =  "),
                 QStringLiteral("D · i · (1+i)^{t}"), QStringLiteral("(1+i)^{t} - 1"), false);

@@ -9,7 +9,8 @@
 namespace kalvero::ui {
 
 QGroupBox* ArithmeticPanel(QWidget* parent) {
-    QGroupBox* frame = Frame(parent, QStringLiteral("PAritm"), QStringLiteral("       Arithmetic                             "));
+    QGroupBox* frame =
+        Frame(parent, QStringLiteral("PAritm"), QStringLiteral("       Arithmetic                             "));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
@@ -17,7 +18,8 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     // Case 0: a with its subscript field, d, n, an, Sn.
     const char* captions[] = {"d =", "n =", "a<sub>n</sub> =", "S<sub>n</sub> ="};
     const char* spoken[] = {"d", "n", "a n", "S n"};
-    grid->addLayout(ProgressionFields(frame, 0, QStringLiteral("Id1a"), QStringLiteral("Id"), captions, spoken, 7), 0, 0);
+    grid->addLayout(ProgressionFields(frame, 0, QStringLiteral("Id1a"), QStringLiteral("Id"), captions, spoken, 7), 0,
+                    0);
 
     auto* formulas = new QHBoxLayout;
     formulas->setSpacing(4);
@@ -34,7 +36,8 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     grid->addWidget(Rule(frame), 3, 0, 1, 2);
 
     // Case 1: Interpolate k terms between a and b.
-    grid->addLayout(InterpolationRequest(frame, 1, QStringLiteral("IdK"), QStringLiteral("IdA"), QStringLiteral("IdB")), 4, 0);
+    grid->addLayout(InterpolationRequest(frame, 1, QStringLiteral("IdK"), QStringLiteral("IdA"), QStringLiteral("IdB")),
+                    4, 0);
 
     auto* answer = new QHBoxLayout;
     answer->setSpacing(4);

@@ -110,7 +110,9 @@ void ExerciseViewer::showExercise(const std::string& title, const Exercise& exer
     activateWindow();
 }
 
-Exercise ExerciseViewer::editedExercise() const { return {ToCrLf(statement_->toPlainText()), ToCrLf(answer_->toPlainText())}; }
+Exercise ExerciseViewer::editedExercise() const {
+    return {ToCrLf(statement_->toPlainText()), ToCrLf(answer_->toPlainText())};
+}
 
 exercises::SaveResult ExerciseViewer::save() {
     return exercises::SaveExercise(editedExercise(), desktop_, currentFolder_(), language_);
@@ -136,8 +138,8 @@ void ExerciseViewer::place() {
     put(save_, layout_.btG());
 }
 
-ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
-                             const Exercise& exercise, int language) {
+ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner,
+                             const std::string& title, const Exercise& exercise, int language) {
     if (!viewer) viewer = new ExerciseViewer(desktop, owner, {}, language);
     viewer->showExercise(title, exercise);
     return viewer;

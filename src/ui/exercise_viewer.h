@@ -58,7 +58,7 @@ private:
 
 // ShowExercise for the main window: creates the viewer when there is none (the first time, or
 // after the user closed it) and shows the exercise in it.
-ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner, const std::string& title,
-                             const Exercise& exercise, int language = 0);
+ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner,
+                             const std::string& title, const Exercise& exercise, int language = 0);
 
 }  // namespace kalvero::ui

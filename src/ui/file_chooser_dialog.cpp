@@ -101,7 +101,8 @@ void FileChooserDialog::build() {
 
     volumeList_ = new QComboBox(this);
     Name(volumeList_, "LDsks");
-    for (const Volume& v : volumes_) volumeList_->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), Q(v.text), Q(v.root));
+    for (const Volume& v : volumes_)
+        volumeList_->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), Q(v.text), Q(v.root));
 
     back_ = picture("BtRere", Picture::Back);
     up_ = picture("BtAm", Picture::Up);
@@ -183,7 +184,8 @@ void FileChooserDialog::build() {
 
 void FileChooserDialog::wire() {
     connect(volumeList_, &QComboBox::activated, this, [this](int index) {
-        chooser_.driveChosen(volumeList_->itemData(index).toString().toStdString(), volumeList_->itemText(index).toStdString());
+        chooser_.driveChosen(volumeList_->itemData(index).toString().toStdString(),
+                             volumeList_->itemText(index).toStdString());
         refresh();
     });
     connect(folders_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -295,7 +297,8 @@ void FileChooserDialog::refresh() {
     if (name_->text().toStdString() != chooser_.name()) name_->setText(Q(chooser_.name()));
     if (types_->currentText().toStdString() != chooser_.typeText()) types_->setEditText(Q(chooser_.typeText()));
     newFolderName_->setVisible(chooser_.newFolderShown());
-    if (newFolderName_->text().toStdString() != chooser_.newFolderText()) newFolderName_->setText(Q(chooser_.newFolderText()));
+    if (newFolderName_->text().toStdString() != chooser_.newFolderText())
+        newFolderName_->setText(Q(chooser_.newFolderText()));
     fillFolders();
     fillFiles();
     showVolume();
@@ -303,8 +306,10 @@ void FileChooserDialog::refresh() {
     refreshing_ = false;
 
     if (chooser_.closed()) {
-        if (chooser_.result().empty()) QDialog::reject();
-        else QDialog::accept();
+        if (chooser_.result().empty())
+            QDialog::reject();
+        else
+            QDialog::accept();
     }
 }
 
@@ -320,8 +325,7 @@ void FileChooserDialog::fillFolders() {
     QTreeWidgetItem* select = nullptr;
     for (const exercises::FolderEntry& entry : entries) {
         parents.resize(static_cast<size_t>(entry.depth));
-        QTreeWidgetItem* item =
-            parents.empty() ? new QTreeWidgetItem(folders_) : new QTreeWidgetItem(parents.back());
+        QTreeWidgetItem* item = parents.empty() ? new QTreeWidgetItem(folders_) : new QTreeWidgetItem(parents.back());
         item->setText(0, Q(entry.label));
         item->setData(0, kPathRole, Q(entry.path));
         const bool open = entry.path.size() <= chooser_.folder().size();

@@ -67,7 +67,7 @@ private:
     exercises::FileChooser chooser_;
     std::vector<Volume> volumes_;
     bool refreshing_ = false;
-    std::string shownFolder_;  // the folder whose lists are on screen
+    std::string shownFolder_;                           // the folder whose lists are on screen
     std::vector<exercises::FolderEntry> shownEntries_;  // what LDirs shows
     std::vector<std::string> shownFiles_;               // what LFtxs shows
 

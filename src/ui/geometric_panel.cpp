@@ -47,7 +47,8 @@ QLabel* SumLabel(QWidget* parent) {
 }  // namespace
 
 QGroupBox* GeometricPanel(QWidget* parent) {
-    QGroupBox* frame = Frame(parent, QStringLiteral("PGeom"), QStringLiteral("       Geometric                             "));
+    QGroupBox* frame =
+        Frame(parent, QStringLiteral("PGeom"), QStringLiteral("       Geometric                             "));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
@@ -55,7 +56,8 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     // Case 2: a with its subscript field, r, n, an, Sn; wide enough for results with eight decimals.
     const char* captions[] = {"r =", "n =", "a<sub>n</sub>=", "S<sub>n</sub> ="};
     const char* spoken[] = {"r", "n", "a n", "S n"};
-    grid->addLayout(ProgressionFields(frame, 2, QStringLiteral("Id1g"), QStringLiteral("Idg"), captions, spoken, 11), 0, 0);
+    grid->addLayout(ProgressionFields(frame, 2, QStringLiteral("Id1g"), QStringLiteral("Idg"), captions, spoken, 11), 0,
+                    0);
 
     auto* formulas = new QHBoxLayout;
     formulas->setSpacing(4);
@@ -101,7 +103,8 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     grid->addWidget(Rule(frame), 4, 0, 1, 2);
 
     // Case 3: Interpolate k terms between a and b.
-    grid->addLayout(InterpolationRequest(frame, 3, QStringLiteral("IdKg"), QStringLiteral("IdAg"), QStringLiteral("IdBg")), 5, 0);
+    grid->addLayout(
+        InterpolationRequest(frame, 3, QStringLiteral("IdKg"), QStringLiteral("IdAg"), QStringLiteral("IdBg")), 5, 0);
 
     auto* answer = new QHBoxLayout;
     answer->setSpacing(4);

@@ -72,7 +72,7 @@ QGroupBox* InterestPanel(QWidget* parent) {
     auto* list = new QComboBox(frame);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);  // the window adds typed symbols itself
-    list->setCompleter(nullptr);                  // a typed symbol stays as typed
+    list->setCompleter(nullptr);                 // a typed symbol stays as typed
     Name(list, QStringLiteral("LstSmbs"), QStringLiteral("Monetary symbol"));
     list->addItems({QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£")});
     list->setMinimumContentsLength(4);

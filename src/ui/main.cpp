@@ -11,10 +11,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvero"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(KALVERO_VERSION_MAJOR)
-                                            .arg(KALVERO_VERSION_MINOR)
-                                            .arg(KALVERO_VERSION_PATCH));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(KALVERO_VERSION_MAJOR).arg(KALVERO_VERSION_MINOR).arg(KALVERO_VERSION_PATCH));
     // The desktop matches the window to its menu entry by this name.
     QApplication::setDesktopFileName(QStringLiteral(KALVERO_APP_ID));
     QApplication::setWindowIcon(kalvero::ui::ProgramIcon());

@@ -131,6 +131,19 @@ void MainWindow::buildMenus() {
     exit->setObjectName(QStringLiteral("OpSurt"));
     connect(exit, &QAction::triggered, this, [this] { exitNow(); });
 
+    // A case's schedule and chart, for the data it was last solved from.
+    QMenu* tables = menuBar()->addMenu(QStringLiteral("T&ables"));
+    Name(tables, QStringLiteral("Tables"), QStringLiteral("Tables"));
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        QString caption = QString::fromUtf8(cases::Case(c).name);
+        caption[0] = caption[0].toUpper();
+        QAction* table = tables->addAction(QStringLiteral("&%1 %2").arg(c + 1).arg(caption));
+        table->setObjectName(Indexed(QStringLiteral("OpTable"), c));
+        table->setEnabled(false);
+        connect(table, &QAction::triggered, this, [this, c] { showTable(c); });
+        tables_[c] = table;
+    }
+
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     Name(toolsMenu, QStringLiteral("Tools"), QStringLiteral("Tools"));
     QAction* edit = toolsMenu->addAction(QStringLiteral("Tools edition"));
@@ -166,8 +179,8 @@ void MainWindow::setTabOrder() {
     std::vector<QString> order;
     auto add = [&order](std::initializer_list<QString> names) { order.insert(order.end(), names); };
     auto buttons = [&](int c) {
-        add({Indexed(QStringLiteral("BtOk"), c), Indexed(QStringLiteral("BtGen"), c), Indexed(QStringLiteral("BtRst"), c),
-             Indexed(QStringLiteral("BtGuard"), c)});
+        add({Indexed(QStringLiteral("BtOk"), c), Indexed(QStringLiteral("BtGen"), c),
+             Indexed(QStringLiteral("BtRst"), c), Indexed(QStringLiteral("BtGuard"), c)});
     };
     for (int c = 0; c < cases::kCaseCount; ++c) {
         const cases::CaseDescription& description = cases::Case(c);
@@ -218,7 +231,6 @@ void MainWindow::exitNow() {
         QCoreApplication::exit(0);
     }
 }
-
 
 void MainWindow::showAbout() {
     if (!about_) about_ = new AboutBox(this);

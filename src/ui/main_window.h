@@ -31,14 +31,14 @@ class QtDesktop;
 // Info documents); an empty hook does nothing. After any hook the window shows the model's
 // state again.
 struct MainWindowHooks {
-    std::function<void(MainWindow&)> fillToolsMenu;                        // start step 1; empty: ITool stay hidden
-    std::function<void(MainWindow&)> openFile;                             // OpObr
+    std::function<void(MainWindow&)> fillToolsMenu;                         // start step 1; empty: ITool stay hidden
+    std::function<void(MainWindow&)> openFile;                              // OpObr
     std::function<void(MainWindow&, const std::string& saveList)> saveAll;  // OpGuard, the save list just set
-    std::function<void(MainWindow&, int c)> saveCase;                      // BtGuard(c)
-    std::function<void(MainWindow&)> editTools;                            // OpEdTools
-    std::function<void(MainWindow&, int i)> runTool;                       // ITool(i), i 1..12
-    std::function<void(MainWindow&)> info;                                 // OpInfo
-    std::function<void(MainWindow&)> contact;                              // OpWeb
+    std::function<void(MainWindow&, int c)> saveCase;                       // BtGuard(c)
+    std::function<void(MainWindow&)> editTools;                             // OpEdTools
+    std::function<void(MainWindow&, int i)> runTool;                        // ITool(i), i 1..12
+    std::function<void(MainWindow&)> info;                                  // OpInfo
+    std::function<void(MainWindow&)> contact;                               // OpWeb
 };
 
 struct MainWindowOptions {
@@ -77,6 +77,8 @@ public:
 
     // The generator's writes followed by the Ok of the case, as BtGen(c) does.
     void generate(int c);
+    // Tables > case c: its schedule and chart, for the data it was last solved from.
+    void showTable(int c);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -128,6 +130,7 @@ private:
     QComboBox* symbols_ = nullptr;
     QAction* saveAll_ = nullptr;
     std::vector<QAction*> tools_;
+    QAction* tables_[cases::kCaseCount] = {};
     QPointer<AboutBox> about_;
 };
 

@@ -9,10 +9,10 @@ namespace kalvero::ui {
 
 QString DefaultOptionCaption(int lng) {
     switch (lng) {
-    case 0: return QStringLiteral("Select option:");
-    case 1: return QStringLiteral("Tria l'opció:");
-    case 2: return QStringLiteral("Elegir opción:");
-    default: return {};
+        case 0: return QStringLiteral("Select option:");
+        case 1: return QStringLiteral("Tria l'opció:");
+        case 2: return QStringLiteral("Elegir opción:");
+        default: return {};
     }
 }
 

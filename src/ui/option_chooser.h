@@ -34,7 +34,6 @@ private:
 };
 
 // Shows OptionChooser modally over parent, loaded anew for this call.
-int ChooseOption(const std::string& caption, const std::string& options, QWidget* parent = nullptr,
-                 int language = 0);
+int ChooseOption(const std::string& caption, const std::string& options, QWidget* parent = nullptr, int language = 0);
 
 }  // namespace kalvero::ui

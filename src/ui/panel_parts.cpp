@@ -14,10 +14,9 @@
 namespace kalvero::ui {
 
 QString CaseName(int c) {
-    static const char* const names[] = {
-        "arithmetic progression", "arithmetic interpolation", "geometric progression",
-        "geometric interpolation", "simple interest",         "compound interest",
-        "capitalization annuities", "amortization annuities"};
+    static const char* const names[] = {"arithmetic progression",   "arithmetic interpolation", "geometric progression",
+                                        "geometric interpolation",  "simple interest",          "compound interest",
+                                        "capitalization annuities", "amortization annuities"};
     return (c >= 0 && c < 8) ? QString::fromLatin1(names[c]) : QString();
 }
 
@@ -136,7 +135,7 @@ QGridLayout* CaseButtons(QWidget* parent, int c) {
 
     auto* gen = new QPushButton(parent);
     gen->setIcon(GenerateIcon());
-    gen->setToolTip(c == 5                ? QStringLiteral(" Generate")
+    gen->setToolTip(c == 5               ? QStringLiteral(" Generate")
                     : (c == 2 || c == 3) ? QStringLiteral(" Genera ")
                                          : QStringLiteral(" Generate   "));
     Name(gen, Indexed(QStringLiteral("BtGen"), c), QStringLiteral("Generate, ") + name);
@@ -146,7 +145,7 @@ QGridLayout* CaseButtons(QWidget* parent, int c) {
 
     auto* save = new QPushButton(parent);
     save->setIcon(SaveIcon());
-    save->setToolTip(c == 5                ? QStringLiteral("  Save ")
+    save->setToolTip(c == 5               ? QStringLiteral("  Save ")
                      : (c == 2 || c == 3) ? QStringLiteral("  Guardar")
                                           : QStringLiteral("  Save  "));
     Name(save, Indexed(QStringLiteral("BtGuard"), c), QStringLiteral("Save, ") + name);

@@ -8,8 +8,8 @@
 #include "exercises/exercise_files.h"
 #include "file_chooser_dialog.h"
 #include "qt_desktop.h"
-#include "tools_editor.h"
 #include "tools/launch.h"
+#include "tools_editor.h"
 #include "tools_menu.h"
 
 namespace kalvero::ui {

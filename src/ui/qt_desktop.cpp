@@ -10,20 +10,19 @@
 
 namespace kalvero::ui {
 
-QMessageBox::Icon BoxIcon(Icon icon) {
-    return icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon;
-}
+QMessageBox::Icon BoxIcon(Icon icon) { return icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon; }
 
 QMessageBox::StandardButtons BoxButtons(Buttons buttons) {
-    return buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::StandardButtons(QMessageBox::Ok);
+    return buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
+                                     : QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
 Answer QtDesktop::show(const Message& message) {
     if (beforeModal) beforeModal();
     QString prompt = QString::fromStdString(message.prompt);
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.title), prompt,
-                    BoxButtons(message.buttons), parent_);
+    QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.title), prompt, BoxButtons(message.buttons),
+                    parent_);
     box.setTextFormat(Qt::PlainText);  // prompts such as "If a*b<0 => ..." are not markup
     const int pressed = box.exec();
     if (message.buttons == Buttons::YesNo) return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;

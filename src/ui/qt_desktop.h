@@ -14,7 +14,6 @@
 
 namespace kalvero::ui {
 
-
 // The QMessageBox icon and buttons of a message.
 QMessageBox::Icon BoxIcon(Icon icon);
 QMessageBox::StandardButtons BoxButtons(Buttons buttons);

@@ -84,8 +84,7 @@ QChart* MakeScheduleChart(const schedules::ChartPlan& plan) {
     bool bars = false;
     QStackedBarSeries* stack = nullptr;
     double lowY = 0, highY = 0, lowRight = 0, highRight = 0;
-    if (!plan.fromZero && !plan.series.front().points.empty())
-        lowY = highY = plan.series.front().points.front().second;
+    if (!plan.fromZero && !plan.series.front().points.empty()) lowY = highY = plan.series.front().points.front().second;
     std::size_t colour = 0;
     for (const schedules::ChartSeries& s : plan.series) {
         const QColor tint = kColours[colour++ % std::size(kColours)];
@@ -160,8 +159,10 @@ QChart* MakeScheduleChart(const schedules::ChartPlan& plan) {
         }
     }
     // Periods and terms are whole and drawn half a step inside the frame; times start at 0.
-    if (plan.wholeSteps) x->setRange(bars ? 0 : 0.5, lastX + 0.5);
-    else x->setRange(0, std::max(lastX, 1.0) * 1.02);  // the last point's marker whole
+    if (plan.wholeSteps)
+        x->setRange(bars ? 0 : 0.5, lastX + 0.5);
+    else
+        x->setRange(0, std::max(lastX, 1.0) * 1.02);  // the last point's marker whole
     WholeTicks(x, lastX);
     NiceRange(left, lowY, highY);
     if (right) NiceRange(right, lowRight, highRight);

@@ -133,9 +133,12 @@ ScheduleWindow::ScheduleWindow(schedules::Schedule schedule, const std::string& 
     split->setStretchFactor(1, 1);
 
     QPushButton* copy = Button(QStringLiteral("&Copy table"), "BtCopy", QStringLiteral("Copy the table"), this);
-    QPushButton* csv = Button(QStringLiteral("Save table as C&SV..."), "BtCsv", QStringLiteral("Save the table as CSV"), this);
-    QPushButton* png = Button(QStringLiteral("Save chart as &PNG..."), "BtPng", QStringLiteral("Save the chart as PNG"), this);
-    QPushButton* svg = Button(QStringLiteral("Save chart as S&VG..."), "BtSvg", QStringLiteral("Save the chart as SVG"), this);
+    QPushButton* csv =
+        Button(QStringLiteral("Save table as C&SV..."), "BtCsv", QStringLiteral("Save the table as CSV"), this);
+    QPushButton* png =
+        Button(QStringLiteral("Save chart as &PNG..."), "BtPng", QStringLiteral("Save the chart as PNG"), this);
+    QPushButton* svg =
+        Button(QStringLiteral("Save chart as S&VG..."), "BtSvg", QStringLiteral("Save the chart as SVG"), this);
     QPushButton* close = Button(QStringLiteral("Close"), "BtClose", QStringLiteral("Close the schedule"), this);
     connect(copy, &QPushButton::clicked, this, [this] { copyTable(); });
     connect(csv, &QPushButton::clicked, this, [this] { saveCsv(); });

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "seam/seam.h"
 #include "schedules/schedule.h"
 #include "schedules/solved_case.h"
 #include "schedules/table_text.h"
+#include "seam/seam.h"
 
 class QChartView;
 class QLabel;

@@ -185,7 +185,8 @@ void ToolsEditor::refresh() {
     refreshing_ = true;
     const std::vector<std::string>& titles = model_.list();
     bool same = list_->count() == static_cast<int>(titles.size());
-    for (int i = 0; same && i < list_->count(); ++i) same = list_->item(i)->text() == Q(titles[static_cast<std::size_t>(i)]);
+    for (int i = 0; same && i < list_->count(); ++i)
+        same = list_->item(i)->text() == Q(titles[static_cast<std::size_t>(i)]);
     if (!same) {
         list_->clear();
         for (const std::string& title : titles) list_->addItem(Q(title));

@@ -46,7 +46,7 @@ protected:
 private:
     void build();
     void applyTexts();
-    void refresh();   // shows the model's list, selection and fields
+    void refresh();  // shows the model's list, selection and fields
     void focusFirstField();
     void onListRow(int row);
     void onAccept();

@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "panel_parts.h"
 #include "qt_desktop.h"
+#include "schedule_window.h"
 
 namespace kalvero::ui {
 
@@ -88,6 +89,15 @@ void MainWindow::generate(int c) {
     refresh();
 }
 
+void MainWindow::showTable(int c) {
+    const std::optional<cases::SolvedInputs>& solved = model_.lastSolved(c);
+    if (!solved) return;
+    const schedules::CaseInputs inputs{
+        c, solved->texts, solved->symbol, solved->sumRowEntry, solved->sumRowShown, solved->choice};
+    ShowSchedule(this, inputs, *desktop_);
+    refresh();
+}
+
 void MainWindow::reset(int c) {
     model_.reset(c);
     refresh();
@@ -149,39 +159,38 @@ void MainWindow::symbolEnter() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (IsEnter(event)) {
-            for (int i = 0; i <= 5; ++i) {
-                if (watched == geometricFields_[i]) {
-                    geometricEnter(i);
+        case QEvent::KeyPress:
+            if (IsEnter(event)) {
+                for (int i = 0; i <= 5; ++i) {
+                    if (watched == geometricFields_[i]) {
+                        geometricEnter(i);
+                        return true;
+                    }
+                }
+                if (watched == symbols_ || watched == symbols_->lineEdit()) {
+                    symbolEnter();
                     return true;
                 }
             }
-            if (watched == symbols_ || watched == symbols_->lineEdit()) {
-                symbolEnter();
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == arithmeticFrame_) return frameMouse(0, arithmeticFrame_, event);
+            if (watched == geometricFrame_) return frameMouse(2, geometricFrame_, event);
+            if (watched == geometricFields_[5] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                model_.sumFieldClicked();
+                refresh();
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (watched == arithmeticTerms_ || watched == geometricTerms_) {
+                model_.listDoubleClicked(watched == arithmeticTerms_ ? 0 : 2);
+                refresh();
                 return true;
             }
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (watched == arithmeticFrame_) return frameMouse(0, arithmeticFrame_, event);
-        if (watched == geometricFrame_) return frameMouse(2, geometricFrame_, event);
-        if (watched == geometricFields_[5] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            model_.sumFieldClicked();
-            refresh();
-        }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == arithmeticTerms_ || watched == geometricTerms_) {
-            model_.listDoubleClicked(watched == arithmeticTerms_ ? 0 : 2);
-            refresh();
-            return true;
-        }
-        if (watched == arithmeticFrame_) return frameMouse(0, arithmeticFrame_, event);
-        if (watched == geometricFrame_) return frameMouse(2, geometricFrame_, event);
-        break;
-    default:
-        break;
+            if (watched == arithmeticFrame_) return frameMouse(0, arithmeticFrame_, event);
+            if (watched == geometricFrame_) return frameMouse(2, geometricFrame_, event);
+            break;
+        default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -199,7 +208,10 @@ void MainWindow::refresh() {
     const bool sumRow = model_.sumRowShown();
     geometricFields_[5]->setVisible(sumRow);
     for (QWidget* part : sumRowParts_) part->setEnabled(sumRow);
-    for (int c = 0; c < cases::kCaseCount; ++c) save_[c]->setEnabled(model_.saveEnabled(c));
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        save_[c]->setEnabled(model_.saveEnabled(c));
+        tables_[c]->setEnabled(model_.lastSolved(c).has_value());
+    }
     saveAll_->setEnabled(model_.saveAllEnabled());
     refreshSymbols();
 }

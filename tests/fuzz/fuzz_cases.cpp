@@ -75,7 +75,8 @@ bool HasNonNumber(std::string_view s) {
 // Statements show some inputs as typed ("2nan" reads as 2): those occurrences are blanked out
 // before the search, the longest texts first so that a shorter one cannot break a longer one.
 std::string WithoutInputs(std::string text, std::vector<std::string> inputs) {
-    std::sort(inputs.begin(), inputs.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::sort(inputs.begin(), inputs.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const std::string& in : inputs) {
         if (in.empty()) continue;
         for (std::size_t p = text.find(in); p != std::string::npos; p = text.find(in, p + 1))
@@ -109,7 +110,8 @@ bool MayWriteOnFailure(Field field) {
            field == Field::GeometricInfiniteSum;
 }
 
-void CheckRun(const char* run, const Outcome& o, const RecordingDesktop& desktop, const std::vector<std::string>& inputs) {
+void CheckRun(const char* run, const Outcome& o, const RecordingDesktop& desktop,
+              const std::vector<std::string>& inputs) {
     for (const FieldWrite& w : o.writes) {
         const std::string name(ControlName(w.field));
         if (HasNonNumber(w.text)) Fail(run, ("no number written into " + name).c_str(), w.text);
@@ -141,12 +143,13 @@ void CheckRun(const char* run, const Outcome& o, const RecordingDesktop& desktop
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-
     std::vector<std::string> texts(1);
     for (std::size_t i = 0; i < size && texts.size() <= kMaxTexts; ++i) {
         const char c = static_cast<char>(bytes[i]);
-        if (c == '\n' || c == '\0') texts.emplace_back();
-        else texts.back() += c;
+        if (c == '\n' || c == '\0')
+            texts.emplace_back();
+        else
+            texts.back() += c;
     }
     texts.resize(kMaxTexts);
     const std::string steer = texts[kFieldTexts];
@@ -166,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Every case in table order, its inputs from the texts in reading order; geometric from Ok
     // and from the sum row, with the row hidden and shown.
     Data data{};
-    static const char* const kRuns[] = {"arithmetic", "arithmetic means", "geometric", "geometric means",
+    static const char* const kRuns[] = {"arithmetic",      "arithmetic means",  "geometric",      "geometric means",
                                         "simple interest", "compound interest", "capitalization", "amortization"};
     for (int c = 0; c < kCaseCount; ++c) {
         const CaseDescription& description = Case(c);

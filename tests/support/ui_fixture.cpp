@@ -72,20 +72,20 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
                 auto* esc = dialog->findChild<QPushButton*>(QStringLiteral("BtEsc"));
                 const int row = answer.second - 1;
                 switch (answer.first) {
-                case ChooserAction::PickAndOk:
-                    list->setCurrentRow(row);
-                    ok->click();
-                    break;
-                case ChooserAction::OkWithNothingSelected:
-                    list->clearSelection();
-                    ok->click();
-                    break;
-                case ChooserAction::DoubleClick:
-                    list->setCurrentRow(row);
-                    emit list->itemDoubleClicked(list->item(row));
-                    break;
-                case ChooserAction::Esc: esc->click(); break;
-                case ChooserAction::CloseWindow: dialog->close(); break;
+                    case ChooserAction::PickAndOk:
+                        list->setCurrentRow(row);
+                        ok->click();
+                        break;
+                    case ChooserAction::OkWithNothingSelected:
+                        list->clearSelection();
+                        ok->click();
+                        break;
+                    case ChooserAction::DoubleClick:
+                        list->setCurrentRow(row);
+                        emit list->itemDoubleClicked(list->item(row));
+                        break;
+                    case ChooserAction::Esc: esc->click(); break;
+                    case ChooserAction::CloseWindow: dialog->close(); break;
                 }
             },
             Qt::QueuedConnection);
@@ -94,7 +94,8 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
     // Any other modal window: not scripted, so closed at once and reported.
     unexpected << QStringLiteral("modal window \"%1\" (%2)").arg(dialog->windowTitle(), dialog->objectName());
-    QMetaObject::invokeMethod(dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
     return false;
 }
 

@@ -109,8 +109,7 @@ void DialogsTest::option_chooser_controls_carry_their_names() {
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->accessibleDescription(), name);
     }
-    const QList<std::pair<QWidget*, QString>> spoken{
-        {list, "Options"}, {ok, "OK"}, {cancel, "Cancel"}};
+    const QList<std::pair<QWidget*, QString>> spoken{{list, "Options"}, {ok, "OK"}, {cancel, "Cancel"}};
     for (const auto& [w, words] : spoken) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
         QVERIFY(read);
@@ -134,20 +133,24 @@ void DialogsTest::desktop_shows_the_exact_message_box_data() {
     QTest::addColumn<int>("press");    // QMessageBox::StandardButton
     QTest::addColumn<QString>("shownPrompt");
     QTest::addColumn<int>("answer");  // kalvero::Answer
-    QTest::newRow("exclamation, OK") << "3 data are needed" << "Not enough data" << int(kalvero::Icon::Exclamation)
+    QTest::newRow("exclamation, OK") << "3 data are needed"
+                                     << "Not enough data" << int(kalvero::Icon::Exclamation)
                                      << int(kalvero::Buttons::Ok) << int(QMessageBox::Ok) << "3 data are needed"
                                      << int(kalvero::Answer::Ok);
     QTest::newRow("line break and blank at the end of the title")
-        << "n=4.737\r\nn must be an integer" << "Not feasible " << int(kalvero::Icon::None) << int(kalvero::Buttons::Ok)
-        << int(QMessageBox::Ok) << "n=4.737\nn must be an integer" << int(kalvero::Answer::Ok);
-    QTest::newRow("text that looks like markup") << "If a*b<0 => k should be even" << "Not feasible"
-                                                 << int(kalvero::Icon::None) << int(kalvero::Buttons::Ok)
-                                                 << int(QMessageBox::Ok) << "If a*b<0 => k should be even"
-                                                 << int(kalvero::Answer::Ok);
-    QTest::newRow("yes") << "Open it?" << "Kalvero" << int(kalvero::Icon::None) << int(kalvero::Buttons::YesNo)
+        << "n=4.737\r\nn must be an integer"
+        << "Not feasible " << int(kalvero::Icon::None) << int(kalvero::Buttons::Ok) << int(QMessageBox::Ok)
+        << "n=4.737\nn must be an integer" << int(kalvero::Answer::Ok);
+    QTest::newRow("text that looks like markup")
+        << "If a*b<0 => k should be even"
+        << "Not feasible" << int(kalvero::Icon::None) << int(kalvero::Buttons::Ok) << int(QMessageBox::Ok)
+        << "If a*b<0 => k should be even" << int(kalvero::Answer::Ok);
+    QTest::newRow("yes") << "Open it?"
+                         << "Kalvero" << int(kalvero::Icon::None) << int(kalvero::Buttons::YesNo)
                          << int(QMessageBox::Yes) << "Open it?" << int(kalvero::Answer::Yes);
-    QTest::newRow("no") << "Open it?" << "Kalvero" << int(kalvero::Icon::None) << int(kalvero::Buttons::YesNo)
-                        << int(QMessageBox::No) << "Open it?" << int(kalvero::Answer::No);
+    QTest::newRow("no") << "Open it?"
+                        << "Kalvero" << int(kalvero::Icon::None) << int(kalvero::Buttons::YesNo) << int(QMessageBox::No)
+                        << "Open it?" << int(kalvero::Answer::No);
 }
 
 void DialogsTest::desktop_shows_the_exact_message_box() {
@@ -163,9 +166,9 @@ void DialogsTest::desktop_shows_the_exact_message_box() {
     int before = 0;
     desktop.beforeModal = [&before] { ++before; };
     boxes_->expectBox(static_cast<QMessageBox::StandardButton>(press));
-    const kalvero::Answer got = desktop.show(kalvero::Message{prompt.toStdString(), title.toStdString(),
-                                                             static_cast<kalvero::Icon>(icon),
-                                                             static_cast<kalvero::Buttons>(buttons)});
+    const kalvero::Answer got =
+        desktop.show(kalvero::Message{prompt.toStdString(), title.toStdString(), static_cast<kalvero::Icon>(icon),
+                                      static_cast<kalvero::Buttons>(buttons)});
     QCOMPARE(int(got), answer);
     QCOMPARE(before, 1);
     QCOMPARE(boxes_->boxes.size(), std::size_t(1));

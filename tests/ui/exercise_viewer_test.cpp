@@ -22,9 +22,10 @@ using kalvero::uitest::Find;
 
 namespace {
 
-const Exercise kExercise{"Calculate the capital that will be obtained from 1000 € at a 5% (simple) interest rate\r\n"
-                         "during 3 years",
-                         "C = 1150 €"};
+const Exercise kExercise{
+    "Calculate the capital that will be obtained from 1000 € at a 5% (simple) interest rate\r\n"
+    "during 3 years",
+    "C = 1150 €"};
 
 }  // namespace
 
@@ -45,9 +46,15 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("loadCaption");
-        QTest::newRow("english") << 0 << "Exercise" << "Answer" << "Problem";
-        QTest::newRow("catalan") << 1 << "Enunciat" << "Resposta" << "Problema";
-        QTest::newRow("spanish") << 2 << "Enunciado" << "Respuesta" << "Problema";
+        QTest::newRow("english") << 0 << "Exercise"
+                                 << "Answer"
+                                 << "Problem";
+        QTest::newRow("catalan") << 1 << "Enunciat"
+                                 << "Resposta"
+                                 << "Problema";
+        QTest::newRow("spanish") << 2 << "Enunciado"
+                                 << "Respuesta"
+                                 << "Problema";
     }
     void captions_follow_the_language_and_the_title_is_problem() {
         QFETCH(int, lng);

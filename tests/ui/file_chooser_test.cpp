@@ -65,7 +65,7 @@ class FileChooserTest : public QObject {
     }
     // Opens the dialog like ChooseFile, without entering its modal loop.
     FileChooserDialog* open(int mode, const QString& folder, const char* filter = "*.txt|*.*", int lng = 0,
-                bool withDirlanc = false, std::vector<kalvero::ui::Volume> volumes = {{"/", "/"}}) {
+                            bool withDirlanc = false, std::vector<kalvero::ui::Volume> volumes = {{"/", "/"}}) {
         kalvero::ui::ChooserOptions options;
         options.setup.processFolder = at("proc").toStdString();
         options.setup.dirlancProgram = at("bin/dirlanc").toStdString();
@@ -111,12 +111,30 @@ private slots:
         QTest::addColumn<QString>("backTip");
         QTest::addColumn<QString>("newTip");
         QTest::addColumn<QString>("openTip");
-        QTest::newRow("english_open") << 0 << 0 << "Open" << "Name" << "Type" << "Cancel" << "To up one level"
-                                      << "To the last visited folder" << "New folder" << "Open folder";
-        QTest::newRow("catalan_save") << 1 << 1 << "Guardar" << "Nom" << "Tipus" << "Cancel·la" << "Pujar-ne un nivell"
-                                      << "A l'anterior carpeta visitada" << "Crear carpeta nova" << "Obrir carpeta";
-        QTest::newRow("spanish_open") << 2 << 0 << "Abrir" << "Nombre" << "Tipo" << "Cancelar" << "Subir un nivel"
-                                      << "A la anterior carpeta visitada" << "Crear nueva carpeta" << "Abrir carpeta";
+        QTest::newRow("english_open") << 0 << 0 << "Open"
+                                      << "Name"
+                                      << "Type"
+                                      << "Cancel"
+                                      << "To up one level"
+                                      << "To the last visited folder"
+                                      << "New folder"
+                                      << "Open folder";
+        QTest::newRow("catalan_save") << 1 << 1 << "Guardar"
+                                      << "Nom"
+                                      << "Tipus"
+                                      << "Cancel·la"
+                                      << "Pujar-ne un nivell"
+                                      << "A l'anterior carpeta visitada"
+                                      << "Crear carpeta nova"
+                                      << "Obrir carpeta";
+        QTest::newRow("spanish_open") << 2 << 0 << "Abrir"
+                                      << "Nombre"
+                                      << "Tipo"
+                                      << "Cancelar"
+                                      << "Subir un nivel"
+                                      << "A la anterior carpeta visitada"
+                                      << "Crear nueva carpeta"
+                                      << "Abrir carpeta";
     }
     void texts_follow_the_language() {
         QFETCH(int, lng);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -33,15 +34,17 @@ QString Indexed(const char* base, int i) { return QStringLiteral("%1(%2)").arg(Q
 // The input and output fields of each case, as Reset empties them.
 QStringList CaseFields(int c) {
     switch (c) {
-    case 0: return {Indexed("Id", 0), Indexed("Id", 1), Indexed("Id", 2), Indexed("Id", 3), Indexed("Id", 4)};
-    case 1: return {"IdK", "IdA", "IdB", "IdTrms", "Idd"};
-    case 2: return {Indexed("Idg", 0), Indexed("Idg", 1), Indexed("Idg", 2), Indexed("Idg", 3), Indexed("Idg", 4), Indexed("Idg", 5)};
-    case 3: return {"IdKg", "IdAg", "IdBg", "IdTG", "IdR"};
-    default: {
-        QStringList names;
-        for (int j = 0; j < 4; ++j) names << Indexed("IdI", 4 * (c - 4) + j);
-        return names;
-    }
+        case 0: return {Indexed("Id", 0), Indexed("Id", 1), Indexed("Id", 2), Indexed("Id", 3), Indexed("Id", 4)};
+        case 1: return {"IdK", "IdA", "IdB", "IdTrms", "Idd"};
+        case 2:
+            return {Indexed("Idg", 0), Indexed("Idg", 1), Indexed("Idg", 2),
+                    Indexed("Idg", 3), Indexed("Idg", 4), Indexed("Idg", 5)};
+        case 3: return {"IdKg", "IdAg", "IdBg", "IdTG", "IdR"};
+        default: {
+            QStringList names;
+            for (int j = 0; j < 4; ++j) names << Indexed("IdI", 4 * (c - 4) + j);
+            return names;
+        }
     }
 }
 
@@ -92,6 +95,7 @@ private slots:
     void about_box_is_one_window_with_title_and_version();
     void controls_carry_their_names_for_tests_and_screen_readers();
     void tab_order_runs_along_each_panel_and_reaches_every_button();
+    void tables_menu_shows_the_schedule_of_the_data_last_solved();
 
 private:
     void open(kalvero::ui::MainWindowHooks hooks = {});
@@ -232,25 +236,27 @@ void MainWindowTest::ok_solves_each_case_from_typed_fields_data() {
     QTest::addColumn<int>("c");
     QTest::addColumn<FieldTexts>("inputs");
     QTest::addColumn<FieldTexts>("outputs");
-    QTest::newRow("arithmetic a1 2, d 3, n 10") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}}
-                                               << FieldTexts{{"Id(3)", "29"},
-                                                             {"Id(4)", "155"},
-                                                             {"IdPA", " 2, 5, 8, 11, 14, 17, 20, 23, 26, 29, ..."}};
-    QTest::newRow("arithmetic means k 3 between 2 and 10")
-        << 1 << FieldTexts{{"IdK", "3"}, {"IdA", "2"}, {"IdB", "10"}} << FieldTexts{{"Idd", "2"}, {"IdTrms", "4, 6, 8"}};
+    QTest::newRow("arithmetic a1 2, d 3, n 10")
+        << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}}
+        << FieldTexts{{"Id(3)", "29"}, {"Id(4)", "155"}, {"IdPA", " 2, 5, 8, 11, 14, 17, 20, 23, 26, 29, ..."}};
+    QTest::newRow("arithmetic means k 3 between 2 and 10") << 1 << FieldTexts{{"IdK", "3"}, {"IdA", "2"}, {"IdB", "10"}}
+                                                           << FieldTexts{{"Idd", "2"}, {"IdTrms", "4, 6, 8"}};
     QTest::newRow("geometric a1 3, r 2, n 10")
         << 2 << FieldTexts{{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "10"}}
-        << FieldTexts{{"Idg(3)", "1536"}, {"Idg(4)", "3069"}, {"IdPG", " 3, 6, 12, 24, 48, 96, 192, 384, 768, 1536, ..."}};
+        << FieldTexts{
+               {"Idg(3)", "1536"}, {"Idg(4)", "3069"}, {"IdPG", " 3, 6, 12, 24, 48, 96, 192, 384, 768, 1536, ..."}};
     QTest::newRow("geometric means k 3 between 2 and 32")
-        << 3 << FieldTexts{{"IdKg", "3"}, {"IdAg", "2"}, {"IdBg", "32"}} << FieldTexts{{"IdR", "2"}, {"IdTG", "4, 8, 16"}};
-    QTest::newRow("simple interest 1000 at 5 for 3") << 4 << FieldTexts{{"IdI(0)", "1000"}, {"IdI(1)", "5"}, {"IdI(2)", "3"}}
-                                                     << FieldTexts{{"IdI(3)", "1150"}};
+        << 3 << FieldTexts{{"IdKg", "3"}, {"IdAg", "2"}, {"IdBg", "32"}}
+        << FieldTexts{{"IdR", "2"}, {"IdTG", "4, 8, 16"}};
+    QTest::newRow("simple interest 1000 at 5 for 3")
+        << 4 << FieldTexts{{"IdI(0)", "1000"}, {"IdI(1)", "5"}, {"IdI(2)", "3"}} << FieldTexts{{"IdI(3)", "1150"}};
     QTest::newRow("compound interest 100 at 5 for 10")
         << 5 << FieldTexts{{"IdI(4)", "100"}, {"IdI(5)", "5"}, {"IdI(6)", "10"}} << FieldTexts{{"IdI(7)", "162.89"}};
     QTest::newRow("capitalization 1000 at 5 for 10")
         << 6 << FieldTexts{{"IdI(8)", "1000"}, {"IdI(9)", "5"}, {"IdI(10)", "10"}} << FieldTexts{{"IdI(11)", "75.72"}};
     QTest::newRow("amortization 1000 at 5 for 10")
-        << 7 << FieldTexts{{"IdI(12)", "1000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}} << FieldTexts{{"IdI(15)", "129.5"}};
+        << 7 << FieldTexts{{"IdI(12)", "1000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}}
+        << FieldTexts{{"IdI(15)", "129.5"}};
 }
 
 void MainWindowTest::ok_solves_each_case_from_typed_fields() {
@@ -354,14 +360,22 @@ void MainWindowTest::editing_a_field_disables_only_its_own_save_button_data() {
     QTest::addColumn<int>("c");
     QTest::addColumn<QString>("emptied");  // a list that the change empties
     QTest::addColumn<QString>("kept");     // an output that the change leaves
-    QTest::newRow("n of the arithmetic progression") << "Id(2)" << 0 << "IdPA" << "Id(3)";
-    QTest::newRow("a of the arithmetic means") << "IdA" << 1 << "" << "IdTrms";
-    QTest::newRow("r of the geometric progression") << "Idg(1)" << 2 << "IdPG" << "Idg(3)";
-    QTest::newRow("k of the geometric means") << "IdKg" << 3 << "IdTG" << "IdR";
-    QTest::newRow("t of the simple interest") << "IdI(2)" << 4 << "" << "IdI(3)";
-    QTest::newRow("t of the compound interest") << "IdI(6)" << 5 << "" << "IdI(7)";
-    QTest::newRow("r of the capitalization") << "IdI(9)" << 6 << "" << "IdI(11)";
-    QTest::newRow("a of the amortization") << "IdI(15)" << 7 << "" << "IdI(12)";
+    QTest::newRow("n of the arithmetic progression") << "Id(2)" << 0 << "IdPA"
+                                                     << "Id(3)";
+    QTest::newRow("a of the arithmetic means") << "IdA" << 1 << ""
+                                               << "IdTrms";
+    QTest::newRow("r of the geometric progression") << "Idg(1)" << 2 << "IdPG"
+                                                    << "Idg(3)";
+    QTest::newRow("k of the geometric means") << "IdKg" << 3 << "IdTG"
+                                              << "IdR";
+    QTest::newRow("t of the simple interest") << "IdI(2)" << 4 << ""
+                                              << "IdI(3)";
+    QTest::newRow("t of the compound interest") << "IdI(6)" << 5 << ""
+                                                << "IdI(7)";
+    QTest::newRow("r of the capitalization") << "IdI(9)" << 6 << ""
+                                             << "IdI(11)";
+    QTest::newRow("a of the amortization") << "IdI(15)" << 7 << ""
+                                           << "IdI(12)";
 }
 
 void MainWindowTest::editing_a_field_disables_only_its_own_save_button() {
@@ -387,10 +401,10 @@ void MainWindowTest::terms_list_hides_on_double_click_and_returns_from_its_frame
     QTest::addColumn<QString>("frame");
     QTest::addColumn<FieldTexts>("inputs");
     QTest::addColumn<QString>("edited");
-    QTest::newRow("arithmetic") << 0 << "IdPA" << "PAritm" << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}}
-                                << "Id(1)";
-    QTest::newRow("geometric") << 2 << "IdPG" << "PGeom" << FieldTexts{{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "10"}}
-                               << "Idg(0)";
+    QTest::newRow("arithmetic") << 0 << "IdPA"
+                                << "PAritm" << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}} << "Id(1)";
+    QTest::newRow("geometric") << 2 << "IdPG"
+                               << "PGeom" << FieldTexts{{"Idg(0)", "3"}, {"Idg(1)", "2"}, {"Idg(2)", "10"}} << "Idg(0)";
 }
 
 void MainWindowTest::terms_list_hides_on_double_click_and_returns_from_its_frame() {
@@ -517,10 +531,14 @@ void MainWindowTest::sum_row_solves_with_ok_s_or_enter_data() {
     QTest::addColumn<QString>("title");
     const FieldTexts a1rS{{"Idg(0)", "8"}, {"Idg(1)", "0.5"}, {"Idg(5)", "16"}};
     const FieldTexts a1S{{"Idg(0)", "8"}, {"Idg(5)", "16"}};
-    QTest::newRow("a1, r and S with OkS") << a1rS << false << "n isn't determined by  S, a1, r" << "Not feasible";
-    QTest::newRow("a1, r and S with Enter") << a1rS << true << "n isn't determined by  S, a1, r" << "Not feasible";
-    QTest::newRow("a1 and S with OkS") << a1S << false << "3 data are needed" << "Not enough data";
-    QTest::newRow("a1 and S with Enter") << a1S << true << "3 data are needed" << "Not enough data";
+    QTest::newRow("a1, r and S with OkS") << a1rS << false << "n isn't determined by  S, a1, r"
+                                          << "Not feasible";
+    QTest::newRow("a1, r and S with Enter") << a1rS << true << "n isn't determined by  S, a1, r"
+                                            << "Not feasible";
+    QTest::newRow("a1 and S with OkS") << a1S << false << "3 data are needed"
+                                       << "Not enough data";
+    QTest::newRow("a1 and S with Enter") << a1S << true << "3 data are needed"
+                                         << "Not enough data";
 }
 
 void MainWindowTest::sum_row_solves_with_ok_s_or_enter() {
@@ -678,9 +696,9 @@ void MainWindowTest::about_box_is_one_window_with_title_and_version() {
     QCOMPARE(about->accessibleDescription(), QStringLiteral("frmAbout"));
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Kalvero"));
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version %1.%2.%3")
-                                            .arg(KALVERO_VERSION_MAJOR)
-                                            .arg(KALVERO_VERSION_MINOR)
-                                            .arg(KALVERO_VERSION_PATCH));
+                                                                                  .arg(KALVERO_VERSION_MAJOR)
+                                                                                  .arg(KALVERO_VERSION_MINOR)
+                                                                                  .arg(KALVERO_VERSION_PATCH));
     QVERIFY(about->findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text().contains(QStringLiteral("Kalvero")));
     // The main window stays usable while the box is open.
     click(Indexed("BtGen", 0));
@@ -695,8 +713,8 @@ void MainWindowTest::about_box_is_one_window_with_title_and_version() {
 
 void MainWindowTest::controls_carry_their_names_for_tests_and_screen_readers() {
     open();
-    QStringList controls{"Id1a", "IdPA", "IdK", "IdA", "IdB", "Idd", "IdTrms", "Id1g", "IdPG", "IdKg", "IdAg",
-                         "IdBg", "IdR", "IdTG", "OkS", "LstSmbs"};
+    QStringList controls{"Id1a", "IdPA", "IdK",  "IdA",  "IdB", "Idd",  "IdTrms", "Id1g",
+                         "IdPG", "IdKg", "IdAg", "IdBg", "IdR", "IdTG", "OkS",    "LstSmbs"};
     for (int i = 0; i <= 4; ++i) controls << Indexed("Id", i);
     for (int i = 0; i <= 5; ++i) controls << Indexed("Idg", i);
     for (int i = 0; i <= 15; ++i) controls << Indexed("IdI", i);
@@ -728,12 +746,9 @@ void MainWindowTest::controls_carry_their_names_for_tests_and_screen_readers() {
     }
     // Frames are read by their own titles, a frame inside a frame too; the window and its menus
     // carry their control names as well.
-    const QList<QPair<QString, QString>> frames{{"Progressions", "Progressions"},
-                                                {"PAritm", "Arithmetic"},
-                                                {"PGeom", "Geometric"},
-                                                {"PInteresComercial", "Interest"},
-                                                {"PInteres", "Simple interest"},
-                                                {"PCompost", "Compound interest"},
+    const QList<QPair<QString, QString>> frames{{"Progressions", "Progressions"}, {"PAritm", "Arithmetic"},
+                                                {"PGeom", "Geometric"},           {"PInteresComercial", "Interest"},
+                                                {"PInteres", "Simple interest"},  {"PCompost", "Compound interest"},
                                                 {"Panual", "Annuities of..."}};
     for (const auto& [name, title] : frames) {
         auto* frame = window_->findChild<QGroupBox*>(name);
@@ -770,13 +785,22 @@ void MainWindowTest::tab_order_runs_along_each_panel_and_reaches_every_button() 
     for (int i = 0; i <= 4; ++i) expected << Indexed("Id", i);
     expected << "IdPA";
     buttons(0);
-    expected << "IdK" << "IdA" << "IdB" << "Idd" << "IdTrms";
+    expected << "IdK"
+             << "IdA"
+             << "IdB"
+             << "Idd"
+             << "IdTrms";
     buttons(1);
     expected << "Id1g";
     for (int i = 0; i <= 5; ++i) expected << Indexed("Idg", i);
-    expected << "OkS" << "IdPG";
+    expected << "OkS"
+             << "IdPG";
     buttons(2);
-    expected << "IdKg" << "IdAg" << "IdBg" << "IdR" << "IdTG";
+    expected << "IdKg"
+             << "IdAg"
+             << "IdBg"
+             << "IdR"
+             << "IdTG";
     buttons(3);
     expected << "LstSmbs";
     for (int c = 4; c <= 7; ++c) {
@@ -805,6 +829,30 @@ void MainWindowTest::a_terms_list_of_thousands_of_terms_is_shown_whole() {
     const QString shown = field(QStringLiteral("IdPA"))->text();
     QVERIFY(shown.size() > 32767);
     QVERIFY(shown.endsWith(QStringLiteral(" 7999, 8000, ...")));
+}
+
+void MainWindowTest::tables_menu_shows_the_schedule_of_the_data_last_solved() {
+    open();
+    QAction* table = action(Indexed("OpTable", 7));
+    QVERIFY(!table->isEnabled());
+    QTest::keyClicks(field(Indexed("IdI", 12)), "8000");
+    QTest::keyClicks(field(Indexed("IdI", 13)), "5");
+    QTest::keyClicks(field(Indexed("IdI", 14)), "10");
+    click(Indexed("BtOk", 7));
+    QVERIFY(table->isEnabled());
+    // The answer in the fourth field does not change which data the schedule is made from.
+    QVERIFY(!text(Indexed("IdI", 15)).isEmpty());
+    table->trigger();
+    QWidget* schedule = window_->findChild<QWidget*>(QStringLiteral("ScheduleWindow"));
+    QVERIFY(schedule);
+    QVERIFY(schedule->isVisible());
+    auto* rows = schedule->findChild<QTableView*>(QStringLiteral("TblSchedule"));
+    QVERIFY(rows);
+    QCOMPARE(rows->model()->rowCount(), 11);  // ten payments and the totals
+    schedule->close();
+
+    click(Indexed("BtRst", 7));
+    QVERIFY(!table->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)

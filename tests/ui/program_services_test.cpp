@@ -60,10 +60,12 @@ private slots:
             if (top->objectName() == QLatin1String("FPrbls") && top->isVisible()) viewer = top;
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Problem"));
-        QCOMPARE(viewer->findChild<QPlainTextEdit*>(QStringLiteral("IdEn"))->toPlainText(),
-                 QStringLiteral("Calculate the capital that will be obtained from 1000 € at a 5% (simple) interest rate "
-                                "during 3 years"));
-        QCOMPARE(viewer->findChild<QPlainTextEdit*>(QStringLiteral("IdResp"))->toPlainText(), QStringLiteral("C = 1150 €"));
+        QCOMPARE(
+            viewer->findChild<QPlainTextEdit*>(QStringLiteral("IdEn"))->toPlainText(),
+            QStringLiteral("Calculate the capital that will be obtained from 1000 € at a 5% (simple) interest rate "
+                           "during 3 years"));
+        QCOMPARE(viewer->findChild<QPlainTextEdit*>(QStringLiteral("IdResp"))->toPlainText(),
+                 QStringLiteral("C = 1150 €"));
         QVERIFY(answerer.unexpected.isEmpty());
         viewer->close();
     }
@@ -91,11 +93,12 @@ private slots:
         answerer.expectBox(QMessageBox::No);  // the saved-file question: do not open an editor
         w.findChild<QAction*>(QStringLiteral("OpGuard"))->trigger();
         QCOMPARE(QString::fromStdString(asked), QStringLiteral("1 %1/Prbls *.txt|*.*").arg(dir.path()));
-        QCOMPARE(dir.read(QStringLiteral("prob1.txt")),
-                 QByteArray("Calculate the capital that will be obtained from 1000 \xe2\x82\xac at a 5% (simple) interest "
-                            "rate during 3 years\r\nR:     C = 1150 \xe2\x82\xac\r\n\r\n"
-                            "Calculate the capital that will be obtained from 100 \xe2\x82\xac at a 5% (compound) interest "
-                            "rate during 10 years\r\nR:     C = 162.89 \xe2\x82\xac\r\n\r\n"));
+        QCOMPARE(
+            dir.read(QStringLiteral("prob1.txt")),
+            QByteArray("Calculate the capital that will be obtained from 1000 \xe2\x82\xac at a 5% (simple) interest "
+                       "rate during 3 years\r\nR:     C = 1150 \xe2\x82\xac\r\n\r\n"
+                       "Calculate the capital that will be obtained from 100 \xe2\x82\xac at a 5% (compound) interest "
+                       "rate during 10 years\r\nR:     C = 162.89 \xe2\x82\xac\r\n\r\n"));
         QCOMPARE(answerer.boxes.size(), size_t(1));
         QCOMPARE(answerer.boxes[0].title, QStringLiteral("Saved at...  "));
         QVERIFY(answerer.unexpected.isEmpty());
@@ -104,7 +107,8 @@ private slots:
     void tools_menu_shows_the_tools_of_the_list_file() {
         TemporaryCurrentDir dir;
         QVERIFY(dir.ok());
-        QVERIFY(dir.write(QStringLiteral("Tools.rel"), "Editor\r\nnotepad.exe\r\n\r\n\r\nCalc\r\ncalc.exe\r\n\r\n\r\n\r\n"));
+        QVERIFY(dir.write(QStringLiteral("Tools.rel"),
+                          "Editor\r\nnotepad.exe\r\n\r\n\r\nCalc\r\ncalc.exe\r\n\r\n\r\n\r\n"));
         ModalAnswerer answerer;
         MainWindow w(kalvero::ui::ProgramOptions());
         QVERIFY(w.toolItem(1)->isVisible());

@@ -109,15 +109,15 @@ private slots:
 
     void every_case_shows_its_table_beside_its_chart_data() {
         QTest::addColumn<CaseInputs>("inputs");
-        QTest::addColumn<int>("rows");            // lines of the table, totals included
+        QTest::addColumn<int>("rows");  // lines of the table, totals included
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QStringList>("lastLine");
         QTest::addColumn<QStringList>("series");  // names on the chart, in order
         QTest::addColumn<QString>("yTitle");
         // a1 = 2, d = 3, n = 10: a10 = 29, S10 = 155.
-        QTest::newRow("arithmetic progression") << CaseInputs{0, {"1", "2", "3", "10"}} << 10
-                                                << QStringList{"n", "aₙ", "Sₙ"} << QStringList{"10", "29", "155"}
-                                                << QStringList{"aₙ", "Sₙ"} << "aₙ, Sₙ";
+        QTest::newRow("arithmetic progression")
+            << CaseInputs{0, {"1", "2", "3", "10"}} << 10 << QStringList{"n", "aₙ", "Sₙ"}
+            << QStringList{"10", "29", "155"} << QStringList{"aₙ", "Sₙ"} << "aₙ, Sₙ";
         QTest::newRow("arithmetic means") << CaseInputs{1, {"3", "2", "10"}} << 5 << QStringList{"n", "aₙ", "Sₙ"}
                                           << QStringList{"5", "10", "30"} << QStringList{"aₙ", "Sₙ"} << "aₙ, Sₙ";
         // a1 = 8, r = 1/2, n = 6: S6 = 15.75, S∞ = 16.
@@ -130,16 +130,19 @@ private slots:
                                          << QStringList{"Year", "Simple interest ($)", "Compound interest ($)"}
                                          << QStringList{"3", "1150.00", "1157.63"}
                                          << QStringList{"Simple interest", "Compound interest"} << "C ($)";
-        QTest::newRow("compound interest") << CaseInputs{5, {"100", "5", "3.5"}, "£"} << 5
-                                           << QStringList{"Year", "Balance (£)"} << QStringList{"3.5", "118.62"}
-                                           << QStringList{"Balance"} << "C (£)";
+        QTest::newRow("compound interest")
+            << CaseInputs{5, {"100", "5", "3.5"}, "£"} << 5 << QStringList{"Year", "Balance (£)"}
+            << QStringList{"3.5", "118.62"} << QStringList{"Balance"} << "C (£)";
         QTest::newRow("capitalization") << CaseInputs{6, {"1000", "5", "10"}} << 11
                                         << QStringList{"Period", "Deposit (€)", "Interest (€)", "Balance (€)"}
                                         << QStringList{"Total", "757.17", "242.83", ""} << QStringList{"Balance"}
                                         << "C (€)";
-        QTest::newRow("amortization") << kLoan << 11
-                                      << QStringList{"Period", "Payment (€)", "Interest (€)", "Capital repaid (€)",
-                                                     "Repaid so far (€)", "Outstanding debt (€)"}
+        QTest::newRow("amortization") << kLoan << 11 << QStringList{"Period",
+                                                                    "Payment (€)",
+                                                                    "Interest (€)",
+                                                                    "Capital repaid (€)",
+                                                                    "Repaid so far (€)",
+                                                                    "Outstanding debt (€)"}
                                       << QStringList{"Total", "1295.07", "295.07", "", "", ""}
                                       << QStringList{"Interest", "Capital repaid", "Outstanding debt"}
                                       << "a = interest + capital (€)";

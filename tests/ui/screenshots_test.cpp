@@ -9,13 +9,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QListWidget>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -139,8 +139,8 @@ QStringList FaintTexts(const QWidget* window) {
                              qobject_cast<const QAbstractButton*>(w);
         if (!hasText || !w->isVisible() || !w->isEnabled()) continue;
         const QPalette& p = w->palette();
-        const qreal ratio = Contrast(p.color(QPalette::Active, w->foregroundRole()),
-                                     p.color(QPalette::Active, w->backgroundRole()));
+        const qreal ratio =
+            Contrast(p.color(QPalette::Active, w->foregroundRole()), p.color(QPalette::Active, w->backgroundRole()));
         if (ratio < 4.5) faint << QStringLiteral("%1 (%2:1)").arg(w->objectName()).arg(ratio, 0, 'f', 1);
     }
     return faint;

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "language/language.h"
-#include "support/ui_fixture.h"
 #include "support/recording_desktop.h"
+#include "support/ui_fixture.h"
 #include "tools/tools_list.h"
 #include "ui/tools_editor.h"
 #include "ui/tools_menu.h"
@@ -139,14 +139,12 @@ void ToolsEditorTest::shoot(const char* name) { QVERIFY(kalvero::uitest::Shot(ed
 void ToolsEditorTest::texts_follow_the_command_line_language_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QStringList>("texts");  // caption, EtTools, Ped, Et(0..3)
-    QTest::newRow("english") << "engl"
-                             << QStringList{"Tools edition", "Tools", "Tool", "Title", "File", "Work directory",
-                                            "Parameters"};
-    QTest::newRow("catalan") << "cat"
-                             << QStringList{"Edició eines", "Eines", "Eina", "Títol", "Fitxer", "Directori de treball",
-                                            "Paràmetres"};
+    QTest::newRow("english") << "engl" << QStringList{"Tools edition", "Tools",          "Tool",      "Title",
+                                                      "File",          "Work directory", "Parameters"};
+    QTest::newRow("catalan") << "cat" << QStringList{"Edició eines",         "Eines",     "Eina", "Títol", "Fitxer",
+                                                     "Directori de treball", "Paràmetres"};
     QTest::newRow("spanish") << "ESP"
-                             << QStringList{"Edición utilidades", "Utilidades", "Utilidad", "Título", "Fichero",
+                             << QStringList{"Edición utilidades",    "Utilidades", "Utilidad", "Título", "Fichero",
                                             "Directorio de trabajo", "Parámetros"};
 }
 

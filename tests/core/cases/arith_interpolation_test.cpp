@@ -10,8 +10,8 @@
 
 #include "cases/exercise.h"
 #include "numeric/calc.h"
-#include "support/recording_desktop.h"
 #include "support/printers.h"
+#include "support/recording_desktop.h"
 
 namespace kalvero::cases {
 namespace {
@@ -46,26 +46,27 @@ TEST_P(InsertsArithmeticMeans, writes_difference_terms_and_record) {
     Outcome out = InterpolateArithmetic(Fields(row.k, row.a, row.b), desk);
 
     EXPECT_TRUE(desk.messages.empty());
-    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{Field::ArithmeticMeansDifference, row.d}, {Field::ArithmeticMeans, row.terms}}));
+    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{Field::ArithmeticMeansDifference, row.d},
+                                                   {Field::ArithmeticMeans, row.terms}}));
     EXPECT_EQ(out.statement, Statement(row.k, row.a, row.b));
     EXPECT_EQ(out.answer, "d = (b-a)/(k+1) = " + row.d + "; terms: " + row.terms);
     EXPECT_TRUE(out.saveEnabled);
     EXPECT_FALSE(out.listShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, InsertsArithmeticMeans,
-    testing::Values(MeansRow{"three_means_between_2_and_10", "3", "2", "10", "2", "4, 6, 8"},
-                    MeansRow{"fractions_between_1_and_2", "2", "1", "2", "1/3", "4/3, 5/3"},
-                    MeansRow{"decreasing", "1", "10", "4", "-3", "7"},
-                    MeansRow{"zero_means_give_b_minus_a_and_no_terms", "0", "2", "10", "8", ""},
-                    MeansRow{"negative_k_divides_and_lists_nothing", "-3", "2", "10", "-4", ""},
-                    MeansRow{"k_halfway_rounds_down_to_even", "2.5", "0", "3", "1", "1, 2"},
-                    MeansRow{"k_halfway_rounds_up_to_even", "3.5", "0", "5", "1", "1, 2, 3, 4"},
-                    MeansRow{"k_with_blanks_around", " 1 ", "0", "2", "1", "1"},
-                    MeansRow{"expression_kept_as_typed_in_statement", "0", "2*pi", "10", "3.717", ""},
-                    MeansRow{"decimal_comma_in_the_ends", "1", "0,5", "1,5", "1/2", "1"}),
-    [](const testing::TestParamInfo<MeansRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, InsertsArithmeticMeans,
+                         testing::Values(MeansRow{"three_means_between_2_and_10", "3", "2", "10", "2", "4, 6, 8"},
+                                         MeansRow{"fractions_between_1_and_2", "2", "1", "2", "1/3", "4/3, 5/3"},
+                                         MeansRow{"decreasing", "1", "10", "4", "-3", "7"},
+                                         MeansRow{"zero_means_give_b_minus_a_and_no_terms", "0", "2", "10", "8", ""},
+                                         MeansRow{"negative_k_divides_and_lists_nothing", "-3", "2", "10", "-4", ""},
+                                         MeansRow{"k_halfway_rounds_down_to_even", "2.5", "0", "3", "1", "1, 2"},
+                                         MeansRow{"k_halfway_rounds_up_to_even", "3.5", "0", "5", "1", "1, 2, 3, 4"},
+                                         MeansRow{"k_with_blanks_around", " 1 ", "0", "2", "1", "1"},
+                                         MeansRow{"expression_kept_as_typed_in_statement", "0", "2*pi", "10", "3.717",
+                                                  ""},
+                                         MeansRow{"decimal_comma_in_the_ends", "1", "0,5", "1,5", "1/2", "1"}),
+                         [](const testing::TestParamInfo<MeansRow>& info) { return std::string(info.param.name); });
 
 TEST(ArithInterpolation, a_thousand_means_are_the_most_listed) {
     RecordingDesktop desk;
@@ -105,12 +106,10 @@ const Message kNotAllowed{kMsgNotAllowed, kCalcTitle, Icon::None};
 INSTANTIATE_TEST_SUITE_P(
     Rows, RefusesInterpolation,
     testing::Values(RefusalRow{"k_minus_one_divides_by_zero", "-1", "2", "10", {}},
-                    RefusalRow{"k_not_a_number", "x", "2", "10", {}},
-                    RefusalRow{"k_empty", "", "2", "10", {}},
+                    RefusalRow{"k_not_a_number", "x", "2", "10", {}}, RefusalRow{"k_empty", "", "2", "10", {}},
                     RefusalRow{"k_an_expression", "1+2", "2", "10", {}},
                     RefusalRow{"k_beyond_16_bits", "40000", "2", "10", {}},
-                    RefusalRow{"k_above_a_thousand", "1001", "0", "1002", {}},
-                    RefusalRow{"a_empty", "3", "", "10", {}},
+                    RefusalRow{"k_above_a_thousand", "1001", "0", "1002", {}}, RefusalRow{"a_empty", "3", "", "10", {}},
                     RefusalRow{"a_not_a_number_after_its_evaluator_message", "3", "abc", "10", {kNotAllowed}},
                     RefusalRow{"b_zero_point_zero_after_its_evaluator_message", "3", "2", "0.0", {kNotAllowed}},
                     RefusalRow{"difference_overflows", "0", "-1e308", "1e308", {}}),

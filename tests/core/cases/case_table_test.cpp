@@ -52,8 +52,12 @@ TEST(CaseTable, each_case_resets_and_watches_its_own_fields) {
             EXPECT_EQ(d.inputs.front(), *d.subscript);
             EXPECT_FALSE(Holds(d.watched, *d.subscript));
         }
-        if (d.termsList) EXPECT_TRUE(Holds(d.outputs, *d.termsList));
-        if (d.clearedByEdit) EXPECT_TRUE(Holds(d.outputs, *d.clearedByEdit));
+        if (d.termsList) {
+            EXPECT_TRUE(Holds(d.outputs, *d.termsList));
+        }
+        if (d.clearedByEdit) {
+            EXPECT_TRUE(Holds(d.outputs, *d.clearedByEdit));
+        }
         EXPECT_NE(d.solve, nullptr);
         EXPECT_NE(d.generate, nullptr);
     }

@@ -10,8 +10,8 @@
 
 #include "cases/exercise.h"
 #include "numeric/calc.h"
-#include "support/recording_desktop.h"
 #include "support/printers.h"
+#include "support/recording_desktop.h"
 
 namespace kalvero::cases {
 namespace {
@@ -41,7 +41,8 @@ TEST_P(InsertsGeometricMeans, writes_ratio_terms_and_record) {
     Outcome out = InterpolateGeometric(Fields(row.k, row.a, row.b), desk);
 
     EXPECT_TRUE(desk.messages.empty());
-    EXPECT_EQ(out.writes, (std::vector<FieldWrite>{{Field::GeometricMeansRatio, row.r}, {Field::GeometricMeans, row.terms}}));
+    EXPECT_EQ(out.writes,
+              (std::vector<FieldWrite>{{Field::GeometricMeansRatio, row.r}, {Field::GeometricMeans, row.terms}}));
     EXPECT_EQ(out.statement, "Interpolate:  " + row.k + " terms between " + row.a + " and " + row.b +
                                  " to make a geometric progression: ");
     EXPECT_EQ(out.answer, "r = e^(Ln(b/a)/(k+1)) = " + row.r + NL + "terms: " + row.terms);
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalRow{"k_minus_one_divides_by_zero", "-1", "2", "32", {kCannot}},
                     RefusalRow{"a_zero_point_zero_gives_no_value", "3", "0.0", "32", {kNotAllowed, kCannot}},
                     RefusalRow{"b_left_with_two_blanks", "3", "2", "  ", {kNotAllowed, kCannot}},
-                    RefusalRow{"both_ends_report_before_the_refusal", "3", "abc", "xyz", {kNotAllowed, kNotAllowed, kCannot}},
+                    RefusalRow{
+                        "both_ends_report_before_the_refusal", "3", "abc", "xyz", {kNotAllowed, kNotAllowed, kCannot}},
                     RefusalRow{"k_not_a_whole_number_text", "x", "2", "32", {kCannot}},
                     RefusalRow{"k_beyond_16_bits", "40000", "2", "32", {kCannot}},
                     // The same limit as the arithmetic means; the ends are not read then.

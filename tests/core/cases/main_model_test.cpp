@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "cases/main_model.h"
-#include "support/listed_random.h"
 #include "numeric/formula.h"
-#include "support/recording_desktop.h"
+#include "support/listed_random.h"
 #include "support/printers.h"
+#include "support/recording_desktop.h"
 
 namespace kalvero::cases {
 namespace {
 
 class MainModelTest : public ::testing::Test {
 protected:
-
     void Fill(std::initializer_list<std::pair<Field, const char*>> texts) {
         for (const auto& [field, text] : texts) model.edit(field, text);
     }
@@ -86,13 +85,19 @@ TEST_F(MainModelTest, arithmetic_ok_ends_with_list_shown_and_save_enabled_after_
     EXPECT_EQ(model.text(Field::ArithmeticTerms), " 2, 5, 8, 11, 14, 17, 20, 23, 26, 29, ...");
     EXPECT_TRUE(model.listVisible(0));
     EXPECT_TRUE(model.saveEnabled(0));
-    EXPECT_EQ(model.exercises()[0].Answer, "a10 = 29, S10 = 155\r\nProgression:  2, 5, 8, 11, 14, 17, 20, 23, 26, 29, ...");
+    EXPECT_EQ(model.exercises()[0].Answer,
+              "a10 = 29, S10 = 155\r\nProgression:  2, 5, 8, 11, 14, 17, 20, 23, 26, 29, ...");
 }
 
 TEST_F(MainModelTest, editing_a_field_disables_only_its_own_case_and_clears_its_list) {
     Fill({{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"}});
     Ok(0);
-    Fill({{Field::SimpleCapital, "1000"}, {Field::SimpleRate, "5"}, {Field::SimpleTime, "3"}, {Field::CompoundCapital, "100"}, {Field::CompoundRate, "5"}, {Field::CompoundTime, "10"}});
+    Fill({{Field::SimpleCapital, "1000"},
+          {Field::SimpleRate, "5"},
+          {Field::SimpleTime, "3"},
+          {Field::CompoundCapital, "100"},
+          {Field::CompoundRate, "5"},
+          {Field::CompoundTime, "10"}});
     Ok(4);
     Ok(5);
     model.edit(Field::CompoundTime, "11");
@@ -102,6 +107,39 @@ TEST_F(MainModelTest, editing_a_field_disables_only_its_own_case_and_clears_its_
     model.edit(Field::ArithmeticCount, "9");
     EXPECT_FALSE(model.saveEnabled(0));
     EXPECT_EQ(model.text(Field::ArithmeticTerms), "");
+}
+
+TEST_F(MainModelTest, a_solved_case_remembers_the_texts_it_was_solved_from_until_its_reset) {
+    Fill({{Field::AmortizationDebt, "8000"}, {Field::AmortizationRate, "5"}, {Field::AmortizationTime, "10"}});
+    EXPECT_FALSE(model.lastSolved(7));
+    Ok(7);
+    ASSERT_TRUE(model.lastSolved(7));
+    // The texts as they were before the answer filled the fourth field.
+    EXPECT_EQ(model.lastSolved(7)->texts, (std::vector<std::string>{"8000", "5", "10", ""}));
+    EXPECT_EQ(model.lastSolved(7)->symbol, "€");
+    EXPECT_FALSE(model.text(Field::AmortizationPayment).empty());
+
+    // A refused Ok keeps what the case was last solved from; Reset forgets it.
+    model.edit(Field::AmortizationRate, "-1");
+    Ok(7);
+    EXPECT_EQ(model.lastSolved(7)->texts[1], "5");
+    model.reset(7);
+    EXPECT_FALSE(model.lastSolved(7));
+}
+
+TEST_F(MainModelTest, a_geometric_run_remembers_the_sum_row_and_the_ratio_chosen) {
+    // a2 = 1 with S = 8: r (1 - r) = 1/8 has two roots to choose from.
+    Fill({{Field::GeometricSubscript, "2"},
+          {Field::GeometricTerm, "1"},
+          {Field::GeometricCount, "5"},
+          {Field::GeometricInfiniteSum, "8"}});
+    desktop.choices = {2};
+    model.okS(desktop, chooser);
+    ASSERT_EQ(desktop.choosers.size(), 1u);
+    ASSERT_TRUE(model.lastSolved(2));
+    EXPECT_EQ(model.lastSolved(2)->choice, 2);
+    EXPECT_TRUE(model.lastSolved(2)->sumRowEntry);
+    EXPECT_EQ(model.lastSolved(2)->texts, (std::vector<std::string>{"2", "1", "", "5", "", "", "8"}));
 }
 
 TEST_F(MainModelTest, writing_the_same_text_again_is_no_change) {
@@ -134,8 +172,13 @@ TEST_F(MainModelTest, list_comes_back_only_after_a_press_inside_it_while_save_is
         std::initializer_list<std::pair<Field, const char*>> data;
         Field laterEdit;
     };
-    const Panel panels[] = {{0, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"}}, Field::ArithmeticSum},
-                            {2, {{Field::GeometricTerm, "3"}, {Field::GeometricRatio, "2"}, {Field::GeometricCount, "5"}}, Field::GeometricSum}};
+    const Panel panels[] = {
+        {0,
+         {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"}},
+         Field::ArithmeticSum},
+        {2,
+         {{Field::GeometricTerm, "3"}, {Field::GeometricRatio, "2"}, {Field::GeometricCount, "5"}},
+         Field::GeometricSum}};
     for (const Panel& panel : panels) {
         for (const Row& row : {Row{"press_outside", true, false, false}, Row{"press_inside", true, true, true},
                                Row{"press_inside_after_edit", false, true, false}}) {
@@ -154,7 +197,12 @@ TEST_F(MainModelTest, list_comes_back_only_after_a_press_inside_it_while_save_is
 }
 
 TEST_F(MainModelTest, a_press_inside_one_frame_does_not_bring_back_the_other_list) {
-    Fill({{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"}, {Field::GeometricTerm, "3"}, {Field::GeometricRatio, "2"}, {Field::GeometricCount, "5"}});
+    Fill({{Field::ArithmeticTerm, "2"},
+          {Field::ArithmeticDifference, "3"},
+          {Field::ArithmeticCount, "10"},
+          {Field::GeometricTerm, "3"},
+          {Field::GeometricRatio, "2"},
+          {Field::GeometricCount, "5"}});
     Ok(0);
     Ok(2);
     model.listDoubleClicked(0);
@@ -281,12 +329,21 @@ class AllCasesSolved : public MainModelTest {
 protected:
     void SetUp() override {
         MainModelTest::SetUp();
-        Fill({{Field::ArithmeticSubscript, "2"}, {Field::ArithmeticTerm, "5"}, {Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "10"},
-              {Field::ArithmeticMeansCount, "3"}, {Field::ArithmeticMeansFrom, "2"}, {Field::ArithmeticMeansTo, "10"},
-              {Field::GeometricSubscript, "2"}, {Field::GeometricTerm, "4"}, {Field::GeometricRatio, "0.5"}, {Field::GeometricCount, "4"},
-              {Field::GeometricMeansCount, "3"}, {Field::GeometricMeansFrom, "2"}, {Field::GeometricMeansTo, "32"}});
+        Fill({{Field::ArithmeticSubscript, "2"},
+              {Field::ArithmeticTerm, "5"},
+              {Field::ArithmeticDifference, "3"},
+              {Field::ArithmeticCount, "10"},
+              {Field::ArithmeticMeansCount, "3"},
+              {Field::ArithmeticMeansFrom, "2"},
+              {Field::ArithmeticMeansTo, "10"},
+              {Field::GeometricSubscript, "2"},
+              {Field::GeometricTerm, "4"},
+              {Field::GeometricRatio, "0.5"},
+              {Field::GeometricCount, "4"},
+              {Field::GeometricMeansCount, "3"},
+              {Field::GeometricMeansFrom, "2"},
+              {Field::GeometricMeansTo, "32"}});
         for (int c = 4; c < kCaseCount; ++c) {
-            const int first = 4 * (c - 4);
             model.edit(InterestField(c - 4, 0), "1000");
             model.edit(InterestField(c - 4, 1), "5");
             model.edit(InterestField(c - 4, 2), "10");
@@ -305,14 +362,31 @@ TEST_F(AllCasesSolved, reset_clears_only_its_case_and_keeps_its_exercise) {
         std::vector<std::pair<Field, std::string>> restored;
     };
     const Row rows[] = {
-        {0, {Field::ArithmeticTerm, Field::ArithmeticDifference, Field::ArithmeticCount, Field::ArithmeticLast, Field::ArithmeticSum}, {{Field::ArithmeticSubscript, "1"}}},
-        {1, {Field::ArithmeticMeansCount, Field::ArithmeticMeansFrom, Field::ArithmeticMeansTo, Field::ArithmeticMeans, Field::ArithmeticMeansDifference}, {}},
-        {2, {Field::GeometricTerm, Field::GeometricRatio, Field::GeometricCount, Field::GeometricLast, Field::GeometricSum, Field::GeometricInfiniteSum}, {{Field::GeometricSubscript, "1"}}},
-        {3, {Field::GeometricMeansCount, Field::GeometricMeansFrom, Field::GeometricMeansTo, Field::GeometricMeans, Field::GeometricMeansRatio}, {}},
+        {0,
+         {Field::ArithmeticTerm, Field::ArithmeticDifference, Field::ArithmeticCount, Field::ArithmeticLast,
+          Field::ArithmeticSum},
+         {{Field::ArithmeticSubscript, "1"}}},
+        {1,
+         {Field::ArithmeticMeansCount, Field::ArithmeticMeansFrom, Field::ArithmeticMeansTo, Field::ArithmeticMeans,
+          Field::ArithmeticMeansDifference},
+         {}},
+        {2,
+         {Field::GeometricTerm, Field::GeometricRatio, Field::GeometricCount, Field::GeometricLast, Field::GeometricSum,
+          Field::GeometricInfiniteSum},
+         {{Field::GeometricSubscript, "1"}}},
+        {3,
+         {Field::GeometricMeansCount, Field::GeometricMeansFrom, Field::GeometricMeansTo, Field::GeometricMeans,
+          Field::GeometricMeansRatio},
+         {}},
         {4, {Field::SimpleCapital, Field::SimpleRate, Field::SimpleTime, Field::SimpleFinal}, {}},
         {5, {Field::CompoundCapital, Field::CompoundRate, Field::CompoundTime, Field::CompoundFinal}, {}},
-        {6, {Field::CapitalizationCapital, Field::CapitalizationRate, Field::CapitalizationTime, Field::CapitalizationPayment}, {}},
-        {7, {Field::AmortizationDebt, Field::AmortizationRate, Field::AmortizationTime, Field::AmortizationPayment}, {}},
+        {6,
+         {Field::CapitalizationCapital, Field::CapitalizationRate, Field::CapitalizationTime,
+          Field::CapitalizationPayment},
+         {}},
+        {7,
+         {Field::AmortizationDebt, Field::AmortizationRate, Field::AmortizationTime, Field::AmortizationPayment},
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("case " + std::to_string(row.c));
@@ -354,16 +428,34 @@ TEST_F(AllCasesSolved, reset_clears_only_its_case_and_keeps_its_exercise) {
 TEST_F(AllCasesSolved, a_change_disables_the_save_of_the_case_that_owns_the_field) {
     struct Row {
         Field field;
-        int disabled;            // -1: a field without change handling
+        int disabled;                      // -1: a field without change handling
         std::optional<Field> emptiedList;  // the list the change empties, if any
     };
     const Row rows[] = {
-        {Field::ArithmeticTerm, 0, Field::ArithmeticTerms},   {Field::ArithmeticSum, 0, Field::ArithmeticTerms},   {Field::ArithmeticSubscript, -1, std::nullopt},  {Field::ArithmeticTerms, -1, std::nullopt},
-        {Field::ArithmeticMeansCount, 1, std::nullopt},    {Field::ArithmeticMeansTo, 1, std::nullopt},    {Field::ArithmeticMeansDifference, -1, std::nullopt},   {Field::ArithmeticMeans, -1, std::nullopt},
-        {Field::GeometricTerm, 2, Field::GeometricTerms},  {Field::GeometricInfiniteSum, 2, Field::GeometricTerms},  {Field::GeometricSubscript, -1, std::nullopt},  {Field::GeometricTerms, -1, std::nullopt},
-        {Field::GeometricMeansCount, 3, Field::GeometricMeans},    {Field::GeometricMeansTo, 3, Field::GeometricMeans},    {Field::GeometricMeansRatio, -1, std::nullopt},   {Field::GeometricMeans, -1, std::nullopt},
-        {Field::SimpleCapital, 4, std::nullopt}, {Field::SimpleFinal, 4, std::nullopt}, {Field::CompoundCapital, 5, std::nullopt}, {Field::CompoundFinal, 5, std::nullopt},
-        {Field::CapitalizationCapital, 6, std::nullopt}, {Field::CapitalizationPayment, 6, std::nullopt}, {Field::AmortizationDebt, 7, std::nullopt}, {Field::AmortizationPayment, 7, std::nullopt},
+        {Field::ArithmeticTerm, 0, Field::ArithmeticTerms},
+        {Field::ArithmeticSum, 0, Field::ArithmeticTerms},
+        {Field::ArithmeticSubscript, -1, std::nullopt},
+        {Field::ArithmeticTerms, -1, std::nullopt},
+        {Field::ArithmeticMeansCount, 1, std::nullopt},
+        {Field::ArithmeticMeansTo, 1, std::nullopt},
+        {Field::ArithmeticMeansDifference, -1, std::nullopt},
+        {Field::ArithmeticMeans, -1, std::nullopt},
+        {Field::GeometricTerm, 2, Field::GeometricTerms},
+        {Field::GeometricInfiniteSum, 2, Field::GeometricTerms},
+        {Field::GeometricSubscript, -1, std::nullopt},
+        {Field::GeometricTerms, -1, std::nullopt},
+        {Field::GeometricMeansCount, 3, Field::GeometricMeans},
+        {Field::GeometricMeansTo, 3, Field::GeometricMeans},
+        {Field::GeometricMeansRatio, -1, std::nullopt},
+        {Field::GeometricMeans, -1, std::nullopt},
+        {Field::SimpleCapital, 4, std::nullopt},
+        {Field::SimpleFinal, 4, std::nullopt},
+        {Field::CompoundCapital, 5, std::nullopt},
+        {Field::CompoundFinal, 5, std::nullopt},
+        {Field::CapitalizationCapital, 6, std::nullopt},
+        {Field::CapitalizationPayment, 6, std::nullopt},
+        {Field::AmortizationDebt, 7, std::nullopt},
+        {Field::AmortizationPayment, 7, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.field);

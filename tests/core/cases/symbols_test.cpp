@@ -81,12 +81,9 @@ TEST(Symbols, typed_symbol_keeps_its_first_three_characters) {
         const char* name;
         std::string typed, symbol;
     } rows[] = {
-        {"longer_word_is_cut", "Euro", "Eur"},
-        {"short_text_taken_whole", "Fr", "Fr"},
-        {"three_characters_exactly", "CHF", "CHF"},
-        {"characters_not_bytes", "€uro", "€ur"},
-        {"several_byte_characters_only", "££££", "£££"},
-        {"empty_text", "", ""},
+        {"longer_word_is_cut", "Euro", "Eur"},           {"short_text_taken_whole", "Fr", "Fr"},
+        {"three_characters_exactly", "CHF", "CHF"},      {"characters_not_bytes", "€uro", "€ur"},
+        {"several_byte_characters_only", "££££", "£££"}, {"empty_text", "", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -158,9 +155,9 @@ TEST(Symbols, an_index_without_a_list_entry_changes_nothing) {
 class SymbolsFile : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kalvero-symbols-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("kalvero-symbols-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

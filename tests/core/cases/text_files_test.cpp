@@ -107,7 +107,8 @@ TEST_F(TextFiles, writing_over_a_folder_fails_and_leaves_it_whole) {
 }
 
 TEST_F(TextFiles, writing_into_a_read_only_folder_fails_and_keeps_the_old_file) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders; this run cannot show the refusal";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders; this run cannot show the refusal";
     WriteRaw(path("NSmb.txt"), "2\r\n");
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(WriteTextFile("0€", path("NSmb.txt")));

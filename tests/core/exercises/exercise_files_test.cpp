@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,8 +13,8 @@
 
 #include "exercises/exercise_files.h"
 #include "language/language.h"
-#include "support/recording_desktop.h"
 #include "support/printers.h"
+#include "support/recording_desktop.h"
 #include "support/temp_folder.h"
 
 namespace kalvero::exercises {
@@ -163,7 +163,8 @@ TEST_F(ExerciseFiles, save_all_of_a_case_that_never_got_texts_writes_an_empty_bl
 TEST_F(ExerciseFiles, save_all_with_an_empty_list_asks_for_nothing) {
     for (const char* list : {"", "x9"}) {
         SCOPED_TRACE(list);
-        EXPECT_EQ(SaveExercises(-1, list, NumberedExercises(), desktop, temp.str(), kEnglish, {}), SaveResult::Cancelled);
+        EXPECT_EQ(SaveExercises(-1, list, NumberedExercises(), desktop, temp.str(), kEnglish, {}),
+                  SaveResult::Cancelled);
     }
     EXPECT_TRUE(desktop.fileRequests.empty());
     EXPECT_TRUE(desktop.messages.empty());

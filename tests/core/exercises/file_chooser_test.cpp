@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "exercises/file_chooser.h"
-#include "support/recording_desktop.h"
 #include "support/printers.h"
+#include "support/recording_desktop.h"
 #include "support/temp_folder.h"
 
 namespace kalvero::exercises {
@@ -35,10 +35,7 @@ TEST(ChooserText, filter_is_cut_at_every_bar) {
         std::vector<std::string> types;
     };
     const std::vector<Row> rows = {
-        {"*.txt|*.*", {"*.txt", "*.*"}},
-        {"*.exe|*.*", {"*.exe", "*.*"}},
-        {"*.txt|", {"*.txt", ""}},
-        {"", {""}},
+        {"*.txt|*.*", {"*.txt", "*.*"}},        {"*.exe|*.*", {"*.exe", "*.*"}}, {"*.txt|", {"*.txt", ""}}, {"", {""}},
         {"*.a|*.b|*.c", {"*.a", "*.b", "*.c"}},
     };
     for (const Row& row : rows) {
@@ -54,11 +51,21 @@ TEST(ChooserText, patterns_match_names) {
         bool matches;
     };
     const std::vector<Row> rows = {
-        {"prob1.txt", "*.txt", true},      {"PROB1.TXT", "*.txt", true},   {"prob1.txt.bak", "*.txt", false},
-        {"README", "*.*", true},           {"a.b", "*.*", true},           {"prob1.txt", "prob?.txt", true},
-        {"prob10.txt", "prob?.txt", false}, {"notes.md", "*.txt;*.md", true}, {"notes.md", "*.txt; *.md", true},
-        {".hidden.txt", "*.txt", false},   {".hidden.txt", ".*", true},    {"x", "", true},
-        {".x", "", false},                 {"abc", "a*c", true},           {"abd", "a*c", false},
+        {"prob1.txt", "*.txt", true},
+        {"PROB1.TXT", "*.txt", true},
+        {"prob1.txt.bak", "*.txt", false},
+        {"README", "*.*", true},
+        {"a.b", "*.*", true},
+        {"prob1.txt", "prob?.txt", true},
+        {"prob10.txt", "prob?.txt", false},
+        {"notes.md", "*.txt;*.md", true},
+        {"notes.md", "*.txt; *.md", true},
+        {".hidden.txt", "*.txt", false},
+        {".hidden.txt", ".*", true},
+        {"x", "", true},
+        {".x", "", false},
+        {"abc", "a*c", true},
+        {"abd", "a*c", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " / " + row.pattern);
@@ -72,9 +79,8 @@ TEST(ChooserText, save_extension_comes_from_the_type_text) {
         const char* ext;
     };
     const std::vector<Row> rows = {
-        {"*.txt", ".txt"}, {"*.*", ""},          {"", ""},          {"*", ""},
-        {"txt", ""},       {"*.tar.gz", ".tar.gz"}, {"*.txt;*.md", ".txt"}, {"*.t?t", ""},
-        {"*.", ""},        {" *.csv ", ".csv"},
+        {"*.txt", ".txt"},      {"*.*", ""},   {"", ""},   {"*", ""},           {"txt", ""}, {"*.tar.gz", ".tar.gz"},
+        {"*.txt;*.md", ".txt"}, {"*.t?t", ""}, {"*.", ""}, {" *.csv ", ".csv"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
@@ -208,22 +214,23 @@ TEST_F(Chooser, accept_steps) {
         std::string typeText;  // the text of the type list
         std::string typed;     // IdNom
         bool closes;
-        std::string result;      // the answer when it closes
+        std::string result;       // the answer when it closes
         std::string folderAfter;  // the shown folder when it stays open
         std::string title;        // the one message box, or none
         std::string prompt;
     };
     const std::string data = temp / "data";
     const std::vector<Row> rows = {
-        {"save_bare_name_takes_the_extension_of_the_type", 1, data, "*.txt", "prob1", true, data + "/prob1.txt", "", "", ""},
+        {"save_bare_name_takes_the_extension_of_the_type", 1, data, "*.txt", "prob1", true, data + "/prob1.txt", "", "",
+         ""},
         {"save_bare_name_with_all_types_stays_bare", 1, data, "*.*", "prob1", true, data + "/prob1", "", "", ""},
         {"save_type_typed_without_dot_adds_nothing", 1, data, "*", "prob1", true, data + "/prob1", "", "", ""},
         {"save_name_with_extension_is_taken_as_typed_even_when_it_exists", 1, data, "*.txt", "x.txt", true,
          data + "/x.txt", "", "", ""},
         {"save_other_extension_is_kept", 1, data, "*.txt", "list.csv", true, data + "/list.csv", "", "", ""},
         {"save_at_the_root_inserts_no_second_slash", 1, "/", "*.txt", "prob1.txt", true, "/prob1.txt", "", "", ""},
-        {"save_absolute_bare_name_gets_the_extension", 1, data, "*.txt", data + "/fresh", true, data + "/fresh.txt",
-         "", "", ""},
+        {"save_absolute_bare_name_gets_the_extension", 1, data, "*.txt", data + "/fresh", true, data + "/fresh.txt", "",
+         "", ""},
         {"open_existing_file_closes", 0, data, "*.txt", "x.txt", true, data + "/x.txt", "", "", ""},
         {"open_missing_file_says_file_not_found", 0, data, "*.txt", "y.txt", false, "", data, "File not found",
          data + "/y.txt"},
@@ -232,12 +239,11 @@ TEST_F(Chooser, accept_steps) {
         {"open_bare_name_is_looked_for_in_the_process_folder_not_the_shown_one", 0, data, "*.*", "README", false, "",
          data, "Path not found", "README"},
         {"open_absolute_bare_file_closes", 0, proc, "*.*", data + "/README", true, data + "/README", "", "", ""},
-        {"open_bare_file_of_the_process_folder_is_looked_for_in_the_shown_one", 0, data, "*.*", "plainfile", false,
-         "", data, "File not found", data + "/plainfile"},
+        {"open_bare_file_of_the_process_folder_is_looked_for_in_the_shown_one", 0, data, "*.*", "plainfile", false, "",
+         data, "File not found", data + "/plainfile"},
         {"folder_name_relative_to_the_process_folder_moves_there", 0, data, "*.txt", "Prbls", false, "",
          temp / "proc/Prbls", "", ""},
-        {"folder_name_moves_there_in_save_mode_too", 1, data, "*.txt", "Prbls", false, "", temp / "proc/Prbls", "",
-         ""},
+        {"folder_name_moves_there_in_save_mode_too", 1, data, "*.txt", "Prbls", false, "", temp / "proc/Prbls", "", ""},
         {"absolute_folder_moves_there", 0, proc, "*.txt", data, false, "", data, "", ""},
         {"root_typed_as_a_name_moves_to_the_root", 0, data, "*.txt", "/", false, "", "/", "", ""},
         {"folder_with_a_dot_moves_there", 1, data, "*.txt", "my.dir", false, "", data + "/my.dir", "", ""},
@@ -390,7 +396,8 @@ TEST_F(Chooser, new_folder_is_created_in_the_shown_folder_without_surrounding_bl
     EXPECT_FALSE(chooser.newFolderShown());
     EXPECT_TRUE(desktop.messages.empty());
     const std::vector<FolderEntry> entries = chooser.folderEntries();
-    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) { return e.label == "Exams 2024"; }));
+    EXPECT_TRUE(
+        std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) { return e.label == "Exams 2024"; }));
 }
 
 TEST_F(Chooser, new_folder_names_that_cannot_be_used) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "language/item_reader.h"
+#include "support/temp_folder.h"
 
 namespace kalvero {
 namespace {
@@ -40,7 +40,10 @@ TEST(ItemReader, reads_items_by_the_item_rule) {
         {"text_after_the_closing_quote_is_skipped", "\"ab\"cd,e\r\n", {"ab", "e"}},
         {"quote_without_closing_quote_ends_at_its_line", "\"ab\r\nc\r\n", {"ab", "c"}},
         {"quote_inside_an_item_is_kept", "say \"hi\"\r\n", {"say \"hi\""}},
-        {"byte_order_mark_is_skipped", "\xEF\xBB\xBF" "cat\r\n", {"cat"}},
+        {"byte_order_mark_is_skipped",
+         "\xEF\xBB\xBF"
+         "cat\r\n",
+         {"cat"}},
         {"utf8_letters_pass_unchanged", "Títol\r\n", {"Títol"}},
         {"empty_text_has_no_item", "", {}},
     };

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "language/language_choice.h"
+#include "support/temp_folder.h"
 
 namespace kalvero {
 namespace {
@@ -72,8 +72,8 @@ TEST(LanguageOfWord, compares_whole_words_in_lower_case) {
         const char* word;
         std::int16_t lng;
     };
-    for (const Row& row : std::vector<Row>{{"cat", 1}, {"Cat", 1}, {"ESP", 2}, {"cats", 0}, {" cat", 0},
-                                           {"es", 0}, {"engl", 0}, {"", 0}}) {
+    for (const Row& row : std::vector<Row>{
+             {"cat", 1}, {"Cat", 1}, {"ESP", 2}, {"cats", 0}, {" cat", 0}, {"es", 0}, {"engl", 0}, {"", 0}}) {
         SCOPED_TRACE(row.word);
         EXPECT_EQ(LanguageOfWord(row.word), row.lng);
     }

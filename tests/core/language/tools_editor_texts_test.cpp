@@ -22,12 +22,27 @@ TEST(ToolsEditorTexts, each_language_has_its_caption_labels_and_erase_texts) {
         const char* eraseStart;
     };
     const std::vector<Row> rows = {
-        {0, "Tools edition", "Tools", "Tool", {"Title", "File", "Work directory", "Parameters"},
-         "Confirm erasing", "Erase "},
-        {1, "Edició eines", "Eines", "Eina", {"Títol", "Fitxer", "Directori de treball", "Paràmetres"},
-         "Confirmar eliminació", "Eliminar "},
-        {2, "Edición utilidades", "Utilidades", "Utilidad",
-         {"Título", "Fichero", "Directorio de trabajo", "Parámetros"}, "Confirmar eliminación", "¿Eliminar "},
+        {0,
+         "Tools edition",
+         "Tools",
+         "Tool",
+         {"Title", "File", "Work directory", "Parameters"},
+         "Confirm erasing",
+         "Erase "},
+        {1,
+         "Edició eines",
+         "Eines",
+         "Eina",
+         {"Títol", "Fitxer", "Directori de treball", "Paràmetres"},
+         "Confirmar eliminació",
+         "Eliminar "},
+        {2,
+         "Edición utilidades",
+         "Utilidades",
+         "Utilidad",
+         {"Título", "Fichero", "Directorio de trabajo", "Parámetros"},
+         "Confirmar eliminación",
+         "¿Eliminar "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lng);

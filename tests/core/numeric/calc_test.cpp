@@ -19,16 +19,8 @@ struct ValueRow {
 
 TEST(Calc, evaluates_with_plus_minus_lowest_and_power_highest) {
     const ValueRow rows[] = {
-        {"1+2*3", 7},
-        {"(1+2)*3", 9},
-        {"(1)+(2)", 3},
-        {"2^10", 1024},
-        {"-2^2", -4},
-        {"1500*(1+3/100)", 1545},
-        {"2*(-3)", -6},
-        {"(-8)^2", 64},
-        {"1-(2-3)", 2},
-        {"1 + 2", 3},
+        {"1+2*3", 7},   {"(1+2)*3", 9}, {"(1)+(2)", 3}, {"2^10", 1024}, {"-2^2", -4}, {"1500*(1+3/100)", 1545},
+        {"2*(-3)", -6}, {"(-8)^2", 64}, {"1-(2-3)", 2}, {"1 + 2", 3},
     };
     for (const ValueRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -52,9 +44,20 @@ TEST(Calc, chains_of_minus_and_divide_go_left_to_right_and_power_right_to_left) 
 
 TEST(Calc, reads_numbers_with_the_leading_number_reading) {
     const ValueRow rows[] = {
-        {"-5", -5},      {"+5", 5},          {"12abc", 12},    {"1 2", 12},   {"1e3", 1000},
-        {"1e-3+1", 1.001}, {"1E+2*2", 200},  {"2e", 2},        {"&H10+1", 17}, {"0", 0},
-        {"(0)", 0},      {"+0", 0},          {"0/5", 0},       {"1D3", 1000},
+        {"-5", -5},
+        {"+5", 5},
+        {"12abc", 12},
+        {"1 2", 12},
+        {"1e3", 1000},
+        {"1e-3+1", 1.001},
+        {"1E+2*2", 200},
+        {"2e", 2},
+        {"&H10+1", 17},
+        {"0", 0},
+        {"(0)", 0},
+        {"+0", 0},
+        {"0/5", 0},
+        {"1D3", 1000},
         // The first plus splits; the sign after it is read as a plus of its own.
         {"2++3", 5},
     };

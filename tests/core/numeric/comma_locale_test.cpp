@@ -53,7 +53,8 @@ Snapshot TakeSnapshot() {
         s.texts.push_back(NumText(x, 3));
         s.texts.push_back(TwoDecimals(x));
     }
-    for (const char* text : {"1.5", "1,5", " 2.5e-3", "&H10", "1.5D2"}) s.values.push_back(LeadingNumber(text).value_or(-1));
+    for (const char* text : {"1.5", "1,5", " 2.5e-3", "&H10", "1.5D2"})
+        s.values.push_back(LeadingNumber(text).value_or(-1));
     for (const char* text : {"2.5", "3.5", "1.5e2"}) s.values.push_back(TextToInt16(text).value_or(-1));
     RecordingDesktop sink;
     for (const char* text : {"1.5*2", "(3,5+pi)/2", "2.5e-1+1", "1,5"}) {

@@ -196,9 +196,17 @@ TEST(RoundToInt16, rounds_halves_to_even_and_refuses_values_outside_16_bits) {
         std::optional<std::int16_t> expected;
     };
     const Row rows[] = {
-        {2.5, 2},          {3.5, 4},          {-2.5, -2},       {0.4999, 0},    {32767.4, 32767},
-        {32767.5, std::nullopt},              {-32768.5, -32768}, {-32768.6, std::nullopt},
-        {kNaN, std::nullopt},                 {kInf, std::nullopt}, {-kInf, std::nullopt},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {0.4999, 0},
+        {32767.4, 32767},
+        {32767.5, std::nullopt},
+        {-32768.5, -32768},
+        {-32768.6, std::nullopt},
+        {kNaN, std::nullopt},
+        {kInf, std::nullopt},
+        {-kInf, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);

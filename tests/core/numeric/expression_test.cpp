@@ -33,13 +33,55 @@ std::string Repeat(const std::string& unit, int times) {
 TEST(FieldExpression, looking_every_side_up_gives_what_reading_it_again_gives) {
     const std::string longSum = "1" + Repeat("+1", 40);
     const std::string texts[] = {
-        "1500*(1+3/100)", "1+2*3", "10-3+2", "8/4*2", "2^3^2", "-2^2", "--1", "1++2", "1-+2", "++5", "+",
-        "()", "(2+3", "5/0", "((5))", "(())", "1)-(2", "1-1)-(2", "1)+(2", "(e)", "(1e)", "(1e)+1", "1e(2)",
-        "2(3+4)", "(1+2)3", "1e-3+1", "2e+3*2", "E+", "&H1F+1", "2*-3", "0.0", "1/(2-2)", "2^0.5^2",
-        "(-8)^(1/3)", "1e308*10", "10^400", "((1+2))", "(1+2)*(3)", "1-(2-3)-(4-(5-6))",
-        "(" + longSum + ")*2", longSum + ")", "(" + longSum, longSum + "-" + longSum + "/0",
-        Repeat("(", 30) + "7" + Repeat(")", 30), "1)" + Repeat("-1", 40) + "+(1",
-        Repeat("2^", 40) + "1", Repeat("8/2/", 20) + "1", Repeat("1e1-", 20) + "1", longSum + "*(" + longSum,
+        "1500*(1+3/100)",
+        "1+2*3",
+        "10-3+2",
+        "8/4*2",
+        "2^3^2",
+        "-2^2",
+        "--1",
+        "1++2",
+        "1-+2",
+        "++5",
+        "+",
+        "()",
+        "(2+3",
+        "5/0",
+        "((5))",
+        "(())",
+        "1)-(2",
+        "1-1)-(2",
+        "1)+(2",
+        "(e)",
+        "(1e)",
+        "(1e)+1",
+        "1e(2)",
+        "2(3+4)",
+        "(1+2)3",
+        "1e-3+1",
+        "2e+3*2",
+        "E+",
+        "&H1F+1",
+        "2*-3",
+        "0.0",
+        "1/(2-2)",
+        "2^0.5^2",
+        "(-8)^(1/3)",
+        "1e308*10",
+        "10^400",
+        "((1+2))",
+        "(1+2)*(3)",
+        "1-(2-3)-(4-(5-6))",
+        "(" + longSum + ")*2",
+        longSum + ")",
+        "(" + longSum,
+        longSum + "-" + longSum + "/0",
+        Repeat("(", 30) + "7" + Repeat(")", 30),
+        "1)" + Repeat("-1", 40) + "+(1",
+        Repeat("2^", 40) + "1",
+        Repeat("8/2/", 20) + "1",
+        Repeat("1e1-", 20) + "1",
+        longSum + "*(" + longSum,
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -61,9 +103,9 @@ TEST(FieldExpression, long_sides_split_and_fail_as_short_ones_do) {
         {"(" + longSum + ")*2", 82, ExpressionError::None},
         {longSum + "-" + longSum, 80, ExpressionError::None},  // "+" splits first: 40 + (1-1) + 40
         {"(" + longSum, 0, ExpressionError::Parentheses},
-        {longSum + "+(1e)", 0, ExpressionError::Parentheses},  // e hides the ")"
-        {"1)" + Repeat("-1", 40) + "+(1", 1, ExpressionError::None},  // no operator on the text's level
-        {longSum + "/0" + "+*", 0, ExpressionError::DivisionByZero},  // evaluation order: left first
+        {longSum + "+(1e)", 0, ExpressionError::Parentheses},                        // e hides the ")"
+        {"1)" + Repeat("-1", 40) + "+(1", 1, ExpressionError::None},                 // no operator on the text's level
+        {longSum + "/0" + "+*", 0, ExpressionError::DivisionByZero},                 // evaluation order: left first
         {longSum + "+" + Repeat("2^", 40) + "0.5", 0, ExpressionError::Arithmetic},  // 2^(2^...) overflows
     };
     for (const Row& row : rows) {
@@ -114,15 +156,9 @@ TEST(FormulaExpression, a_failure_inside_an_argument_gives_it_0_and_keeps_the_re
         double expected;
     };
     const Row rows[] = {
-        {"5-s(x/0)*2", 1, 5},
-        {"2*s(3+l(x))", 0, 0},
-        {"2*s(3+l(x))", 1, 2 * std::sin(3.0)},
-        {"1+á(7*(1/0))+x", 2, 4},
-        {"a(l(x-x)+s(x))", 1, 0},
-        {"3*a(2-l(0))+1", 0, 1},
-        {"s()+1", 0, 1},
-        {"l(0)+1", 0, 0},
-        {"x*(2+c(x^20000))", 1, 3},
+        {"5-s(x/0)*2", 1, 5},     {"2*s(3+l(x))", 0, 0},    {"2*s(3+l(x))", 1, 2 * std::sin(3.0)},
+        {"1+á(7*(1/0))+x", 2, 4}, {"a(l(x-x)+s(x))", 1, 0}, {"3*a(2-l(0))+1", 0, 1},
+        {"s()+1", 0, 1},          {"l(0)+1", 0, 0},         {"x*(2+c(x^20000))", 1, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.coded);
@@ -136,9 +172,22 @@ TEST(FormulaExpression, many_points_at_once_give_each_point_alone) {
     std::vector<double> xs = {0, -0.0, 1, -2.5, 0.25, 3, 90, 1e300, -1e-300, 700, inf, -inf, nan};
     for (int i = 0; i < 70; ++i) xs.push_back(i * 0.37 - 9);  // more points than one pass holds
     const char* formulas[] = {
-        "75.72*(100+x)*((1+x/100)^10-1)-1000*x", "(1+x/100)^10*(75.72*x/100-1000)+1000", "1/(x-1)", "l(x)+Þ(x)",
-        "5-s(x/0)*2", "2*s(3+l(x))", "e(x)", "x^x", "(-8)^(1/3)+x", "\x03(x)-\x02(x)", "y+x", "-x^2", "", "((",
-        "a(x)", "x",
+        "75.72*(100+x)*((1+x/100)^10-1)-1000*x",
+        "(1+x/100)^10*(75.72*x/100-1000)+1000",
+        "1/(x-1)",
+        "l(x)+Þ(x)",
+        "5-s(x/0)*2",
+        "2*s(3+l(x))",
+        "e(x)",
+        "x^x",
+        "(-8)^(1/3)+x",
+        "\x03(x)-\x02(x)",
+        "y+x",
+        "-x^2",
+        "",
+        "((",
+        "a(x)",
+        "x",
     };
     for (const char* coded : formulas) {
         SCOPED_TRACE(coded);

@@ -98,9 +98,8 @@ TEST(ReadInteger, reads_a_16_bit_whole_number_and_leaves_the_value_alone_on_fail
         std::int16_t value;
     };
     const Row rows[] = {
-        {"1  ", true, 1},   {"-32768", true, -32768}, {"32767", true, 32767}, {"2.5", true, 2},
-        {"3.5", true, 4},   {"", false, 77},          {"x", false, 77},       {"40000", false, 77},
-        {"1 2", false, 77}, {"-32769", false, 77},
+        {"1  ", true, 1}, {"-32768", true, -32768}, {"32767", true, 32767}, {"2.5", true, 2},   {"3.5", true, 4},
+        {"", false, 77},  {"x", false, 77},         {"40000", false, 77},   {"1 2", false, 77}, {"-32769", false, 77},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.text + "\"");
@@ -237,9 +236,9 @@ TEST(IsWhole, is_within_a_millionth_of_a_16_bit_whole_number_and_false_outside_t
         bool expected;
     };
     const Row rows[] = {
-        {3, true},        {3.0000001, true}, {2.99999, false}, {0.5, false},     {-7, true},
-        {32767, true},    {32767.0000001, true}, {32768, false}, {-32768, true}, {-32769, false},
-        {1e10, false},    {kNaN, false},     {kInf, false},
+        {3, true},     {3.0000001, true},     {2.99999, false}, {0.5, false},   {-7, true},
+        {32767, true}, {32767.0000001, true}, {32768, false},   {-32768, true}, {-32769, false},
+        {1e10, false}, {kNaN, false},         {kInf, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);
@@ -253,9 +252,8 @@ TEST(IsWholeLong, is_within_a_millionth_of_a_32_bit_whole_number_and_false_outsi
         bool expected;
     };
     const Row rows[] = {
-        {2147483647, true}, {2147483648.0, false}, {-2147483648.0, true}, {-2147483649.0, false},
-        {1e10, false},      {5.0000005, true},     {5.000002, false},     {40000, true},
-        {kNaN, false},      {-kInf, false},
+        {2147483647, true}, {2147483648.0, false}, {-2147483648.0, true}, {-2147483649.0, false}, {1e10, false},
+        {5.0000005, true},  {5.000002, false},     {40000, true},         {kNaN, false},          {-kInf, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);

@@ -157,8 +157,8 @@ TEST(FindRoots, refuses_non_finite_ends_or_tolerance_and_a_negative_tolerance) {
         double a, b, tol;
     };
     const Row rows[] = {
-        {"a not a number", nan, 1, 1e-8}, {"b infinite", 0, inf, 1e-8},   {"a minus infinity", -inf, 1, 1e-8},
-        {"tol not a number", 0, 1, nan},  {"tol infinite", 0, 1, inf},    {"tol negative", 0, 1, -1e-8},
+        {"a not a number", nan, 1, 1e-8}, {"b infinite", 0, inf, 1e-8}, {"a minus infinity", -inf, 1, 1e-8},
+        {"tol not a number", 0, 1, nan},  {"tol infinite", 0, 1, inf},  {"tol negative", 0, 1, -1e-8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -241,8 +241,7 @@ TEST(FindRoots, solves_the_annuity_rate_equations) {
         const char* shown;  // the rate as the solver stores it: three decimals
     };
     const Row rows[] = {
-        {"capitalization 1000 in 10 years with 75.72 a year", "75.72*(100+x)*((1+x/100)^10-1)-1000*x", 1, 4.99968,
-         "5"},
+        {"capitalization 1000 in 10 years with 75.72 a year", "75.72*(100+x)*((1+x/100)^10-1)-1000*x", 1, 4.99968, "5"},
         {"amortization of 1000 in 10 years with 129.5 a year", "(1+x/100)^10*(1000*x/100-129.5)+129.5", 1, 4.99927,
          "4.999"},
         {"payments that only just add up: no rate", "100*(100+x)*((1+x/100)^10-1)-1000*x", 0, 0, ""},

@@ -194,9 +194,7 @@ TEST(TrimBlanks, drops_blanks_and_tabs_at_both_ends_only) {
     EXPECT_EQ(TrimBlanks("   "), "");
 }
 
-TEST(LowerAscii, lowers_a_to_z_only_whatever_the_locale) {
-    EXPECT_EQ(LowerAscii("CAT Èsp"), "cat Èsp");
-}
+TEST(LowerAscii, lowers_a_to_z_only_whatever_the_locale) { EXPECT_EQ(LowerAscii("CAT Èsp"), "cat Èsp"); }
 
 }  // namespace
 }  // namespace kalvero

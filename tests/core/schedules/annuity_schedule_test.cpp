@@ -96,15 +96,15 @@ TEST_P(Amortization, every_period_follows_the_bank_and_the_debt_ends_at_zero) {
     EXPECT_EQ(ToCents(*s.start), ToCents(loan.debt));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schedules, Amortization,
-    ::testing::Values(LoanRow{"ten_years_at_5_percent", 1000, 5, 10},   // a = 129.504575, paid as 129.50
-                      LoanRow{"four_years_monthly_at_half_a_percent", 15000, 0.5, 48},
-                      LoanRow{"rate_kept_with_three_decimals", 2500, 4.999, 12},
-                      LoanRow{"one_period_is_the_debt_and_its_interest", 1000, 5, 1},
-                      LoanRow{"long_mortgage_of_600_periods", 150000, 0.3, 600},
-                      LoanRow{"debt_with_cents_at_12_percent", 7345.67, 12, 20}),
-    [](const ::testing::TestParamInfo<LoanRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schedules, Amortization,
+                         ::testing::Values(LoanRow{"ten_years_at_5_percent", 1000, 5,
+                                                   10},  // a = 129.504575, paid as 129.50
+                                           LoanRow{"four_years_monthly_at_half_a_percent", 15000, 0.5, 48},
+                                           LoanRow{"rate_kept_with_three_decimals", 2500, 4.999, 12},
+                                           LoanRow{"one_period_is_the_debt_and_its_interest", 1000, 5, 1},
+                                           LoanRow{"long_mortgage_of_600_periods", 150000, 0.3, 600},
+                                           LoanRow{"debt_with_cents_at_12_percent", 7345.67, 12, 20}),
+                         [](const ::testing::TestParamInfo<LoanRow>& info) { return std::string(info.param.name); });
 
 TEST(AmortizationSchedule, a_part_of_a_year_makes_a_shorter_last_payment) {
     // D = 1000 at 5 % paid with 200 a year: t = ln(200/150)/ln 1.05 = 5.896 years.
@@ -185,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     Schedules, Capitalization,
     ::testing::Values(SavingsRow{"thousand_in_ten_years_at_5_percent", 1000, 5, 10},  // a = 75.718643
                       SavingsRow{"monthly_savings_over_five_years", 12000, 0.25, 60},
-                      SavingsRow{"a_single_deposit", 1050, 5, 1},
-                      SavingsRow{"high_rate_short_plan", 5000, 12, 4}),
+                      SavingsRow{"a_single_deposit", 1050, 5, 1}, SavingsRow{"high_rate_short_plan", 5000, 12, 4}),
     [](const ::testing::TestParamInfo<SavingsRow>& info) { return std::string(info.param.name); });
 
 TEST(CapitalizationSchedule, when_whole_cents_cannot_reach_the_capital_the_gap_is_told) {
@@ -211,7 +210,8 @@ TEST(CapitalizationSchedule, a_part_of_a_year_makes_a_smaller_last_deposit_that_
     EXPECT_EQ(balance + last + BankInterest(balance + last, 5), 100000);
     EXPECT_EQ(ToCents(s.rows[9][3]), 100000);
     ASSERT_EQ(s.messages.size(), 1u);
-    EXPECT_EQ(s.messages[0].prompt.rfind("t = 9.57 years is not a whole number of periods", 0), 0u) << s.messages[0].prompt;
+    EXPECT_EQ(s.messages[0].prompt.rfind("t = 9.57 years is not a whole number of periods", 0), 0u)
+        << s.messages[0].prompt;
 }
 
 struct TooLongRow {
@@ -225,7 +225,7 @@ class PeriodLimit : public ::testing::TestWithParam<TooLongRow> {};
 
 TEST_P(PeriodLimit, more_than_600_periods_are_refused_with_a_message) {
     const TooLongRow& row = GetParam();
-    const Schedule s = row.caseIndex == 7 ? AmortizationSchedule(1000, 0.1, row.years, 2, "€")
+    const Schedule s = row.caseIndex == 7   ? AmortizationSchedule(1000, 0.1, row.years, 2, "€")
                        : row.caseIndex == 6 ? CapitalizationSchedule(1000, 0.1, row.years, 1, "€")
                                             : CompoundInterestSchedule(1000, 0.1, row.years);
     EXPECT_EQ(s.rows.size(), row.rows);
@@ -259,14 +259,12 @@ TEST_P(CentsRounding, halves_go_away_from_zero_as_the_amount_is_written) {
     EXPECT_EQ(Cents(GetParam().amount), GetParam().cents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schedules, CentsRounding,
-                         ::testing::Values(CentsRow{"half_cent_up", 46.025, 4603},
-                                           CentsRow{"half_cent_stored_below_the_half", 1.005, 101},
-                                           CentsRow{"negative_half_cent_down", -1.005, -101},
-                                           CentsRow{"below_the_half", 617.0549, 61705},
-                                           CentsRow{"quarter_cent", 0.0025, 0},
-                                           CentsRow{"large_amount", 123456789.125, 12345678913}),
-                         [](const ::testing::TestParamInfo<CentsRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, CentsRounding,
+    ::testing::Values(CentsRow{"half_cent_up", 46.025, 4603}, CentsRow{"half_cent_stored_below_the_half", 1.005, 101},
+                      CentsRow{"negative_half_cent_down", -1.005, -101}, CentsRow{"below_the_half", 617.0549, 61705},
+                      CentsRow{"quarter_cent", 0.0025, 0}, CentsRow{"large_amount", 123456789.125, 12345678913}),
+    [](const ::testing::TestParamInfo<CentsRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalvero::schedules

@@ -75,13 +75,21 @@ TEST_P(MoneyPlans, draw_the_capital_over_time_in_the_chosen_symbol) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schedules, MoneyPlans,
-    ::testing::Values(MoneyPlanRow{"simple_beside_compound", SimpleInterestSchedule(1000, 5, 3), "$",
-                                   {"Simple interest", "Compound interest"}, "C ($)", false},
+    ::testing::Values(MoneyPlanRow{"simple_beside_compound",
+                                   SimpleInterestSchedule(1000, 5, 3),
+                                   "$",
+                                   {"Simple interest", "Compound interest"},
+                                   "C ($)",
+                                   false},
                       MoneyPlanRow{"compound", CompoundInterestSchedule(100, 5, 2), "£", {"Balance"}, "C (£)", false},
-                      MoneyPlanRow{"capitalization_from_nothing", CapitalizationSchedule(1000, 5, 10, 75.72, "€"), "€",
-                                   {"Balance"}, "C (€)", true},
-                      MoneyPlanRow{"no_symbol_no_brackets", CompoundInterestSchedule(100, 5, 2), " ", {"Balance"}, "C",
-                                   false}),
+                      MoneyPlanRow{"capitalization_from_nothing",
+                                   CapitalizationSchedule(1000, 5, 10, 75.72, "€"),
+                                   "€",
+                                   {"Balance"},
+                                   "C (€)",
+                                   true},
+                      MoneyPlanRow{
+                          "no_symbol_no_brackets", CompoundInterestSchedule(100, 5, 2), " ", {"Balance"}, "C", false}),
     [](const ::testing::TestParamInfo<MoneyPlanRow>& info) { return std::string(info.param.name); });
 
 TEST(ChartPlan, capitalization_starts_at_an_empty_balance) {

@@ -40,9 +40,12 @@ TEST_P(Progressions, every_row_holds_the_term_and_the_partial_sum) {
             term = p.first * std::pow(p.step, n - 1);
             // a1(1 − rⁿ)/(1 − r); for a positive r through expm1 and log1p, which stay exact
             // when r is close to 1.
-            if (p.step == 1) sum = n * p.first;
-            else if (p.step > 0) sum = -p.first * std::expm1(n * std::log1p(p.step - 1)) / (1 - p.step);
-            else sum = p.first * (1 - std::pow(p.step, n)) / (1 - p.step);
+            if (p.step == 1)
+                sum = n * p.first;
+            else if (p.step > 0)
+                sum = -p.first * std::expm1(n * std::log1p(p.step - 1)) / (1 - p.step);
+            else
+                sum = p.first * (1 - std::pow(p.step, n)) / (1 - p.step);
         }
         const std::vector<double>& row = s.rows[i];
         EXPECT_EQ(row[0], n);

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressionCase{"arithmetic_with_n_computed", {0, {"1", "3", "2", "", "21"}}, {false, 3, 2, 10}},
         ProgressionCase{"geometric_from_a3", {2, {"3", "12", "2", "5"}}, {true, 3, 2, 5}},
         // Sum row: a1 = 2, n = 4, S = 4 gives r = 1 - a1/S.
-        ProgressionCase{"geometric_from_the_sum_row", {2, {"1", "2", "", "4", "", "", "4"}, "€", true, true},
-                        {true, 2, 0.5, 4}},
+        ProgressionCase{
+            "geometric_from_the_sum_row", {2, {"1", "2", "", "4", "", "", "4"}, "€", true, true}, {true, 2, 0.5, 4}},
         // a2 = 1, n = 5 and S = 8: r(1 - r) = 1/8; the second root (2 + √2)/4 chosen, a1 = a2 / r.
         ProgressionCase{"geometric_ratio_chosen_among_two",
                         {2, {"2", "1", "", "5", "", "", "8"}, "€", true, true, 2},
@@ -68,15 +68,15 @@ TEST_P(SolvedMoney, give_the_four_quantities_in_field_order) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schedules, SolvedMoney,
-    ::testing::Values(
-        MoneyCase{"simple_capital_computed", {4, {"", "5", "3", "1150"}}, {1000, 5, 3, 1150}},
-        MoneyCase{"compound_final_capital", {5, {"100", "5", "2"}}, {100, 5, 2, 110.25}},
-        // a = 1000·0.05 / (1.05·(1.05^10 − 1))
-        MoneyCase{"capitalization_deposit_computed",
-                  {6, {"1000", "5", "10"}},
-                  {1000, 5, 10, 1000 * 0.05 / (1.05 * (std::pow(1.05, 10) - 1))}},
-        // The searched rate is kept with three decimals: 4.99927... becomes 4.999.
-        MoneyCase{"amortization_rate_searched", {7, {"1000", "", "10", "129.5"}}, {1000, 4.999, 10, 129.5}}),
+    ::testing::Values(MoneyCase{"simple_capital_computed", {4, {"", "5", "3", "1150"}}, {1000, 5, 3, 1150}},
+                      MoneyCase{"compound_final_capital", {5, {"100", "5", "2"}}, {100, 5, 2, 110.25}},
+                      // a = 1000·0.05 / (1.05·(1.05^10 − 1))
+                      MoneyCase{"capitalization_deposit_computed",
+                                {6, {"1000", "5", "10"}},
+                                {1000, 5, 10, 1000 * 0.05 / (1.05 * (std::pow(1.05, 10) - 1))}},
+                      // The searched rate is kept with three decimals: 4.99927... becomes 4.999.
+                      MoneyCase{
+                          "amortization_rate_searched", {7, {"1000", "", "10", "129.5"}}, {1000, 4.999, 10, 129.5}}),
     [](const ::testing::TestParamInfo<MoneyCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -100,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"two_data_only", {7, {"1000", "5"}}, {{"3 data are needed", "Not enough data", Icon::Exclamation}}},
         RefusedCase{"a_negative_capital", {4, {"-5", "5", "3"}}, {{"Only positive values", "Wrong entry"}}},
-        RefusedCase{"k_of_minus_one", {1, {"-1", "2", "3"}}, {{"Not enough data", "Isn't calculable", Icon::Exclamation}}},
-        RefusedCase{"odd_means_across_zero", {3, {"3", "2", "-32"}}, {{"If a*b<0 => k should be even", "Not feasible"}}},
+        RefusedCase{
+            "k_of_minus_one", {1, {"-1", "2", "3"}}, {{"Not enough data", "Isn't calculable", Icon::Exclamation}}},
+        RefusedCase{
+            "odd_means_across_zero", {3, {"3", "2", "-32"}}, {{"If a*b<0 => k should be even", "Not feasible"}}},
         // The chooser is answered with 0: the run ends without a word, as it does in the window.
         RefusedCase{"several_ratios_none_chosen", {2, {"2", "1", "", "5", "", "", "8"}, "€", true, true, 0}, {}},
         RefusedCase{"no_such_case", {9, {"1"}}, {}}),

@@ -99,13 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Schedules, Cells,
                                            CellRow{"third", ColumnKind::Number, 1.0 / 3, "0.333333333333333"}),
                          [](const ::testing::TestParamInfo<CellRow>& info) { return std::string(info.param.name); });
 
-TEST(CsvText, a_plain_table_is_commas_and_crlf) {
-    EXPECT_EQ(CsvText({{"n", "aₙ"}, {"1", "2"}}), "n,aₙ\r\n1,2\r\n");
-}
+TEST(CsvText, a_plain_table_is_commas_and_crlf) { EXPECT_EQ(CsvText({{"n", "aₙ"}, {"1", "2"}}), "n,aₙ\r\n1,2\r\n"); }
 
 TEST(CsvText, cells_with_commas_quotes_and_line_breaks_read_back_unchanged) {
-    const TextTable table{{"plain", "a,b", "say \"hi\"", ""},
-                          {"two\r\nlines", "\"", "€ 5", "line\nfeed"}};
+    const TextTable table{{"plain", "a,b", "say \"hi\"", ""}, {"two\r\nlines", "\"", "€ 5", "line\nfeed"}};
     const std::string csv = CsvText(table);
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "plain,\"a,b\",\"say \"\"hi\"\"\",");
     EXPECT_EQ(ReadCsv(csv), table);

@@ -118,16 +118,28 @@ TEST_F(ToolsTest, each_launch_example_starts_the_program_or_opens_the_document) 
         std::vector<std::string> opened;
     };
     const std::vector<Row> rows = {
-        {"program_with_parameters", {"N", "notepad.exe", "", "readme.txt"},
-         Start{"notepad.exe", {"readme.txt"}}, std::nullopt, {}},
+        {"program_with_parameters",
+         {"N", "notepad.exe", "", "readme.txt"},
+         Start{"notepad.exe", {"readme.txt"}},
+         std::nullopt,
+         {}},
         {"program_in_a_folder", {"C", "calc.exe", "/Tools", ""}, Start{"/Tools/calc.exe", {}}, std::nullopt, {}},
         {"program_in_capitals", {"N", "NOTEPAD.EXE", "", ""}, Start{"NOTEPAD.EXE", {}}, std::nullopt, {}},
-        {"document_opened_and_its_line_in_temp_bat", {"R", "report.doc", here + "/Docs", ""}, std::nullopt,
-         here + "/Docs/report.doc\r\n", {here + "/Docs/report.doc"}},
+        {"document_opened_and_its_line_in_temp_bat",
+         {"R", "report.doc", here + "/Docs", ""},
+         std::nullopt,
+         here + "/Docs/report.doc\r\n",
+         {here + "/Docs/report.doc"}},
         {"document_with_parameters_naming_a_program_counts_as_a_program",
-         {"R", "report.doc", "", "viewer.exe"}, Start{"report.doc", {"viewer.exe"}}, std::nullopt, {}},
-        {"relative_document_is_opened_from_the_current_folder", {"R", "Docs/report.doc", "", "-p"},
-         std::nullopt, "Docs/report.doc -p\r\n", {here + "/Docs/report.doc"}},
+         {"R", "report.doc", "", "viewer.exe"},
+         Start{"report.doc", {"viewer.exe"}},
+         std::nullopt,
+         {}},
+        {"relative_document_is_opened_from_the_current_folder",
+         {"R", "Docs/report.doc", "", "-p"},
+         std::nullopt,
+         "Docs/report.doc -p\r\n",
+         {here + "/Docs/report.doc"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -182,11 +194,20 @@ TEST_F(ToolsTest, failures_to_start_give_one_clear_message_each) {
         std::string prompt;
     };
     const std::vector<Row> rows = {
-        {"program_that_does_not_start", {"P", "missing.exe", "/nowhere", "-x"}, false, true,
+        {"program_that_does_not_start",
+         {"P", "missing.exe", "/nowhere", "-x"},
+         false,
+         true,
          std::string(kMsgCannotStart) + "\r\n/nowhere/missing.exe"},
-        {"document_that_does_not_exist", {"D", "gone.doc", "", ""}, true, true,
+        {"document_that_does_not_exist",
+         {"D", "gone.doc", "", ""},
+         true,
+         true,
          std::string(kMsgFileNotFound) + "\r\n" + (fs::current_path() / "gone.doc").string()},
-        {"document_that_does_not_open", {"D", "doc.txt", "", ""}, true, false,
+        {"document_that_does_not_open",
+         {"D", "doc.txt", "", ""},
+         true,
+         false,
          std::string(kMsgCannotOpen) + "\r\n" + (fs::current_path() / "doc.txt").string()},
     };
     for (const Row& row : rows) {
@@ -204,12 +225,16 @@ TEST_F(ToolsTest, failures_to_start_give_one_clear_message_each) {
 
 TEST_F(ToolsTest, an_executable_without_extension_is_started_as_a_program) {
     MakeFile(fs::current_path() / "bin/mytool", true);
-    MakeFile(fs::current_path() / "bin/compiled", true, "\x7f" "ELF and the rest");
+    MakeFile(fs::current_path() / "bin/compiled", true,
+             "\x7f"
+             "ELF and the rest");
     MakeFile(fs::current_path() / "bin/notes", false);
     // Files on a memory stick carry execute permissions without being programs.
     MakeFile(fs::current_path() / "bin/slides.pdf", true, "%PDF-1.4");
     const std::string bin = (fs::current_path() / "bin").string();
-    SetTools({{"T", "mytool", bin, "a b"}, {"C", "compiled", bin, ""}, {"N", "notes", bin, ""},
+    SetTools({{"T", "mytool", bin, "a b"},
+              {"C", "compiled", bin, ""},
+              {"N", "notes", bin, ""},
               {"S", "slides.pdf", bin, ""}});
     RecordingDesktop desktop;
     for (int i = 1; i <= 4; ++i) RunTool(i, settings, desktop);
@@ -251,10 +276,14 @@ TEST_F(ToolsTest, a_shorter_path_naming_a_program_is_never_started_instead_of_th
         std::vector<std::string> prompts;
     };
     const std::vector<Row> rows = {
-        {"program_in_a_folder_with_a_blank", {"C", "calc", tools, "--x \"two words\""},
-         {{tools + "/calc", {"--x", "two words"}}}, {}},
+        {"program_in_a_folder_with_a_blank",
+         {"C", "calc", tools, "--x \"two words\""},
+         {{tools + "/calc", {"--x", "two words"}}},
+         {}},
         {"absolute_file_with_a_blank", {"C", tools + "/calc", "", "-v"}, {{tools + "/calc", {"-v"}}}, {}},
-        {"missing_file_in_a_folder_with_a_blank", {"G", "gone", tools, ""}, {},
+        {"missing_file_in_a_folder_with_a_blank",
+         {"G", "gone", tools, ""},
+         {},
          {std::string(kMsgFileNotFound) + "\r\n" + tools + "/gone"}},
     };
     for (const Row& row : rows) {
@@ -306,8 +335,8 @@ TEST_F(ToolsTest, info_documents_are_looked_for_beside_the_program_then_in_the_c
     RecordingDesktop desktop;
     OpenDocument("Kalvero.pdf", program, settings.folder(), desktop);
     OpenDocument("morvix.htm", program, settings.folder(), desktop);
-    EXPECT_EQ(desktop.opened,
-              (std::vector<std::string>{(program / "Kalvero.pdf").string(), (fs::current_path() / "morvix.htm").string()}));
+    EXPECT_EQ(desktop.opened, (std::vector<std::string>{(program / "Kalvero.pdf").string(),
+                                                        (fs::current_path() / "morvix.htm").string()}));
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_TRUE(desktop.started.empty());
 }

@@ -272,7 +272,8 @@ TEST_F(ToolsEditorModelTest, loading_again_returns_to_the_saved_list) {
 
 TEST_F(ToolsEditorModelTest, a_file_of_thirteen_records_lists_the_twelve_that_fit) {
     std::string file;
-    for (const Tool& t : Numbered(13)) file += t.Title + "\r\n" + t.File + "\r\n" + t.WorkDir + "\r\n" + t.Params + "\r\n";
+    for (const Tool& t : Numbered(13))
+        file += t.Title + "\r\n" + t.File + "\r\n" + t.WorkDir + "\r\n" + t.Params + "\r\n";
     folder.write("Tools.rel", file + "\r\n");
     model.load("engl");
     EXPECT_EQ(model.list().size(), 12u);

@@ -62,24 +62,16 @@ TEST_F(ToolsTest, reading_follows_the_item_rule_with_its_quirks) {
         {"quoted_parameters_lose_their_quotes",
          "Ed\r\ned.exe\r\n\r\n\"my file.txt\"\r\n\r\n",
          {{"Ed", "ed.exe", "", "my file.txt"}}},
-        {"blanks_around_fields_are_lost",
-         "  Ed  \r\n ed.exe\r\n\t/w \r\n -x \r\n\r\n",
-         {{"Ed", "ed.exe", "/w", "-x"}}},
+        {"blanks_around_fields_are_lost", "  Ed  \r\n ed.exe\r\n\t/w \r\n -x \r\n\r\n", {{"Ed", "ed.exe", "/w", "-x"}}},
         {"file_ending_after_a_title_keeps_the_fields_read_before",
          "A\r\na.exe\r\n/w\r\n-p\r\nB\r\n",
          {{"A", "a.exe", "/w", "-p"}, {"B", "a.exe", "/w", "-p"}}},
         {"file_ending_after_a_file_field_keeps_the_rest",
          "A\r\na.exe\r\n/w\r\n-p\r\nB\r\nb.exe",
          {{"A", "a.exe", "/w", "-p"}, {"B", "b.exe", "/w", "-p"}}},
-        {"empty_title_ends_the_list",
-         "A\r\na\r\n\r\n\r\n\r\nB\r\nb\r\n\r\n\r\n\r\n",
-         {{"A", "a", "", ""}}},
-        {"missing_final_empty_line_reads_to_the_end",
-         "A\r\na\r\nw\r\np\r\n",
-         {{"A", "a", "w", "p"}}},
-        {"lf_line_ends_are_accepted",
-         "A\na\nw\np\n\n",
-         {{"A", "a", "w", "p"}}},
+        {"empty_title_ends_the_list", "A\r\na\r\n\r\n\r\n\r\nB\r\nb\r\n\r\n\r\n\r\n", {{"A", "a", "", ""}}},
+        {"missing_final_empty_line_reads_to_the_end", "A\r\na\r\nw\r\np\r\n", {{"A", "a", "w", "p"}}},
+        {"lf_line_ends_are_accepted", "A\na\nw\np\n\n", {{"A", "a", "w", "p"}}},
         {"empty_file_has_no_tool", "", {}},
     };
     for (const ReadRow& row : rows) {
@@ -103,7 +95,8 @@ TEST_F(ToolsTest, twelve_records_are_read) {
 
 TEST_F(ToolsTest, a_thirteenth_record_fails_the_reading_and_keeps_the_twelve_that_fit) {
     std::string file;
-    for (const Tool& t : Numbered(13)) file += t.Title + "\r\n" + t.File + "\r\n" + t.WorkDir + "\r\n" + t.Params + "\r\n";
+    for (const Tool& t : Numbered(13))
+        file += t.Title + "\r\n" + t.File + "\r\n" + t.WorkDir + "\r\n" + t.Params + "\r\n";
     file += "\r\n";
     folder.write("Tools.rel", file);
 
