@@ -35,7 +35,9 @@ void Symbols::load(const std::string& fileText) {
             // The rest of the first line; a file of several lines adds nothing to the symbol.
             const std::string_view text(fileText);
             const std::size_t end = text.find_first_of("\r\n", 1);
-            slots_[kUserSlot] = std::string(text.substr(1, end == std::string_view::npos ? end : end - 1));
+            // No longer than a typed symbol can be.
+            slots_[kUserSlot] = FirstCharacters(text.substr(1, end == std::string_view::npos ? end : end - 1),
+                                                kTypedSymbolLength);
             list_.push_back(slots_[kUserSlot]);
         }
         if (k < 4) chosen_ = k;  // the list entry of that slot is selected with it

@@ -1,12 +1,9 @@
 #include "exercise_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 
+#include "files/safe_files.h"
 #include "language/language.h"
 #include "numeric/text_helpers.h"
 
@@ -28,48 +25,64 @@ std::string ExerciseBlock(const Exercise& exercise) {
 }
 
 WriteResult AppendText(const std::string& path, const std::string& text) {
-    if (path.empty()) return {false, SystemReason(ENOENT)};
-    struct stat before {};
-    const bool existed = ::stat(path.c_str(), &before) == 0;
-
-    // O_NONBLOCK: a pipe chosen by mistake fails at once instead of waiting for a reader.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) return {false, SystemReason(errno)};
-
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        const int error = S_ISDIR(opened.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return {false, SystemReason(error)};
-    }
-    const off_t oldSize = opened.st_size;
-
-    // The whole text goes in one buffer; a short write is continued, a failed one undone.
-    size_t done = 0;
-    int error = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            break;
-        }
-        if (n == 0) {
-            error = EIO;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (error != 0 && done > 0) {
-        // Best effort: the text was not written whole, so none of it stays.
-        (void)::ftruncate(fd, oldSize);
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        if (!existed && oldSize == 0) ::unlink(path.c_str());
-        return {false, SystemReason(error)};
-    }
+    const files::WriteResult written = files::AppendWhole(path, text);
+    if (!written.ok) return {false, SystemReason(written.error)};
     return {true, {}};
+}
+
+ReadBack ReadExercises(std::string_view text) {
+    ReadBack read;
+    constexpr std::string_view kAnswerMark = "R:     ";
+    std::size_t pos = 0;
+    // One line from pos on, without its end; pos moves past the end. False at the end of text.
+    const auto nextLine = [&](std::string_view& line, bool& ended) {
+        if (pos >= text.size()) return false;
+        const std::size_t lf = text.find('\n', pos);
+        const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+        line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ended = lf != std::string_view::npos;
+        pos = ended ? lf + 1 : text.size();
+        return true;
+    };
+    std::size_t blockEnd = 0;  // where the last whole block ended
+    std::string_view line;
+    bool ended = false;
+    while (true) {
+        // Empty lines between blocks are not part of any.
+        bool any = false;
+        while ((any = nextLine(line, ended)) && line.empty()) {
+        }
+        if (!any) break;
+        Exercise exercise;
+        bool answered = false;
+        bool first = true;
+        do {
+            if (line.starts_with(kAnswerMark)) {
+                exercise.Answer.assign(line.substr(kAnswerMark.size()));
+                answered = true;
+                break;
+            }
+            if (!first) exercise.Statement += NL;
+            exercise.Statement.append(line);
+            first = false;
+        } while (nextLine(line, ended));
+        if (!answered) break;
+        bool closed = false;
+        while (nextLine(line, ended)) {
+            if (line.empty() && ended) {
+                closed = true;
+                break;
+            }
+            exercise.Answer.append(NL).append(line);
+        }
+        if (!closed) break;
+        read.exercises.push_back(std::move(exercise));
+        blockEnd = pos;
+    }
+    const std::string_view rest = text.substr(blockEnd);
+    if (rest.find_first_not_of(" \t\r\n") != std::string_view::npos) read.leftover = rest.size();
+    return read;
 }
 
 WriteResult WriteExercise(const Exercise& exercise, const std::string& path) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cases/exercise.h"
 #include "seam/seam.h"
@@ -29,10 +31,20 @@ struct WriteResult {
     std::string reason;  // the system's words for the failure; empty on success
 };
 
-// Appends text to the file at path, creating the file when missing. One write; when it fails
-// part way the file is cut back to its former size, so it never holds half of text and never
-// loses what it held.
+// Appends text to the file at path, creating the file when missing. The file holds its old
+// content or the old content and the whole text at every moment, even through a crash.
 WriteResult AppendText(const std::string& path, const std::string& text);
+
+// The exercises of a file's text, read back block by block: statement lines up to the first line
+// that starts with "R:     ", the rest of that line and any lines up to an empty one as the
+// answer. Lines may end in CR LF or LF. Text that does not make a whole block (a statement
+// with no answer line, an answer with no empty line after it) is not an exercise: leftover is
+// the number of bytes after the last whole block, 0 when they are only blanks and line ends.
+struct ReadBack {
+    std::vector<Exercise> exercises;
+    std::size_t leftover = 0;
+};
+ReadBack ReadExercises(std::string_view text);
 
 // Appends the block of one exercise to the file at path.
 WriteResult WriteExercise(const Exercise& exercise, const std::string& path);

@@ -1,8 +1,5 @@
 #include "language/item_reader.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
 #include <utility>
 
 namespace kalvero {
@@ -64,20 +61,11 @@ std::string ItemReader::Next() {
     return item;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    text.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        text.clear();
-        return false;
-    }
-    text = buffer.str();
-    return true;
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text, files::ReadProblem* problem) {
+    files::ReadResult read = files::ReadSmallFile(path);
+    if (problem) *problem = read.problem;
+    text = std::move(read.bytes);
+    return read.problem == files::ReadProblem::None;
 }
 
 }  // namespace kalvero

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/safe_files.h"
+
 namespace kalvero {
 
 // Reads the items of a text one after another. Line ends may be CR LF, LF or CR alone.
@@ -36,8 +38,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The whole content of a regular file. False when it is missing, not a regular file or cannot
-// be read; text is then empty.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text);
+// The whole content of a settings file. False when it is missing, not a regular file, larger
+// than a settings file can be or cannot be read; text is then empty and problem (when given)
+// says which.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text, files::ReadProblem* problem = nullptr);
 
 }  // namespace kalvero

@@ -14,13 +14,14 @@ std::int16_t LanguageOfWord(std::string_view word) {
     return 0;
 }
 
-bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language) {
+bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language,
+                    files::ReadProblem* problem) {
     if (!commandLine.empty()) {
         language = LanguageOfWord(commandLine);
         return false;
     }
     std::string text;
-    if (!ReadWholeFile(folder / "Lng.txt", text)) return true;
+    if (!ReadWholeFile(folder / "Lng.txt", text, problem)) return true;
     ItemReader reader(std::move(text));
     if (reader.AtEnd()) return true;
     const std::string word = reader.Next();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/safe_files.h"
+
 namespace kalvero {
 
 // The language of one word, compared in lower case as a whole: "cat" 1 (Catalan), "esp" 2
@@ -17,6 +19,8 @@ std::int16_t LanguageOfWord(std::string_view word);
 // the first item of "Lng.txt" in folder decide. Returns true when neither supplied a word
 // (NoLngWord), and language then keeps its value. A missing or unreadable "Lng.txt", an empty
 // one and one whose first item is empty all supply no word; the file is read once.
-bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language);
+// problem (when given) says why an "Lng.txt" that is there was not read.
+bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language,
+                    files::ReadProblem* problem = nullptr);
 
 }  // namespace kalvero

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "files/safe_files.h"
 
 namespace kalvero {
 
@@ -48,8 +51,28 @@ public:
     std::string commandLine;
     ToolTable tools;
 
+    // A settings file was left aside (a missing one is no news): it is said once, in the next
+    // notice the windows show.
+    void setAside(std::string_view fileName, files::ReadProblem problem) {
+        if (problem == files::ReadProblem::None || problem == files::ReadProblem::Missing) return;
+        std::string line = std::string(fileName) + ": " + files::ProblemText(problem) + ".";
+        for (const std::string& said : said_)
+            if (said == line) return;
+        said_.push_back(line);
+        pending_.push_back(std::move(line));
+    }
+    // The files left aside since the last call, in one message's words; empty when none.
+    std::string takeNotice() {
+        if (pending_.empty()) return {};
+        std::string text = "These settings files were not read; Kalvero goes on with its own settings:";
+        for (const std::string& line : pending_) text.append("\r\n").append(line);
+        pending_.clear();
+        return text;
+    }
+
 private:
     std::filesystem::path folder_;
+    std::vector<std::string> said_, pending_;
 };
 
 }  // namespace kalvero

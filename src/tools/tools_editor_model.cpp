@@ -35,7 +35,9 @@ PathParts SplitChosenPath(const std::string& path) {
 void ToolsEditorModel::load(std::string_view commandLine) {
     std::error_code ec;
     startFolder_ = std::filesystem::current_path(ec);
-    noLanguageWord_ = ChooseLanguage(commandLine, settings_->folder(), settings_->language);
+    files::ReadProblem problem = files::ReadProblem::None;
+    noLanguageWord_ = ChooseLanguage(commandLine, settings_->folder(), settings_->language, &problem);
+    settings_->setAside("Lng.txt", problem);
     texts_ = &ToolsEditorTextsFor(settings_->language);
     curTool_ = 0;
     // Also after a failed reading: the list then shows what the table holds (nothing for a

@@ -1,8 +1,5 @@
 #include "tools/tools_list.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "language/item_reader.h"
@@ -26,7 +23,11 @@ bool ReadToolsFile(Settings& settings) {
     ToolTable& tools = settings.tools;
     tools.count = 0;
     std::string text;
-    if (!ReadWholeFile(settings.file(kToolsFileName), text)) return false;
+    files::ReadProblem problem = files::ReadProblem::None;
+    if (!ReadWholeFile(settings.file(kToolsFileName), text, &problem)) {
+        settings.setAside(kToolsFileName, problem);
+        return false;
+    }
     ItemReader reader(std::move(text));
     Tool& scratch = tools[0];
     while (!reader.AtEnd()) {
@@ -58,26 +59,8 @@ std::string ToolsFileText(const ToolTable& tools) {
 }
 
 bool WriteToolsFile(const Settings& settings, MessageSink& sink) {
-    namespace fs = std::filesystem;
-    const fs::path target = settings.file(kToolsFileName);
-    const fs::path temporary = settings.file(std::string(kToolsFileName) + ".new");
-    const std::string text = ToolsFileText(settings.tools);
-    std::error_code ec;
-    bool ok = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-    }
-    if (ok) {
-        fs::rename(temporary, target, ec);
-        ok = !ec;
-    }
+    const bool ok = files::ReplaceFile(settings.file(kToolsFileName), ToolsFileText(settings.tools)).ok;
     if (!ok) {
-        fs::remove(temporary, ec);
         const ToolsEditorTexts& texts = ToolsEditorTextsFor(settings.language);
         sink.show({texts.notSaved, texts.caption, Icon::Exclamation, Buttons::Ok});
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "about_box.h"
@@ -200,6 +201,8 @@ void MainWindow::setTabOrder() {
 }
 
 void MainWindow::start() {
+    // Temporary files that a run killed while writing a settings file left behind.
+    files::RemoveStaleTemporaries(settings_.folder());
     // 1. The Tools menu from the tools list.
     if (hooks_.fillToolsMenu) hooks_.fillToolsMenu(*this);
     // 2. StartDir.
@@ -208,11 +211,20 @@ void MainWindow::start() {
     settings_.language = 0;
     // 4 to 9: NL is a constant; the cases done, the save list, the lists, the symbols from the
     // symbol file and the last case are the model's (the list's one-line height is the layout's).
-    model_.start(kalvero::ReadTextFile(settings_.file(kSymbolFile).string()));
+    files::ReadProblem symbolProblem = files::ReadProblem::None;
+    model_.start(kalvero::ReadTextFile(settings_.file(kSymbolFile).string(), &symbolProblem));
+    settings_.setAside(kSymbolFile, symbolProblem);
     // 10. The function table of the formulas in x is a constant of the numeric core.
     // 11. The random source, from the clock unless one was given.
     if (!random_) random_ = std::make_unique<cases::SeededRandom>(cases::SeededRandom::FromClock());
     refresh();
+    // Settings files left aside are said once the window is on screen, not before it.
+    QTimer::singleShot(0, this, [this] { showSettingsNotice(); });
+}
+
+void MainWindow::showSettingsNotice() {
+    const std::string notice = settings_.takeNotice();
+    if (!notice.empty()) desktop_->show({notice, "Kalvero", Icon::Exclamation});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -79,6 +79,8 @@ public:
     void generate(int c);
     // Tables > case c: its schedule and chart, for the data it was last solved from.
     void showTable(int c);
+    // One box naming the settings files left aside since the last one, if any.
+    void showSettingsNotice();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +121,7 @@ private:
     bool symbolTyped_ = false;  // LstSmbs: the user typed a text of their own (no list entry selected)
 
     std::vector<std::pair<cases::Field, QLineEdit*>> fields_;
+    bool refreshing_ = false;  // the window is showing the model's state: its text changes are not edits
     QPushButton* save_[cases::kCaseCount] = {};
     QLineEdit* geometricFields_[6] = {};
     QLineEdit* arithmeticTerms_ = nullptr;

@@ -179,6 +179,8 @@ void ToolsEditor::load(const std::string& commandLine) {
     applyTexts();
     refresh();
     loaded_ = true;
+    const std::string notice = settings_.takeNotice();
+    if (!notice.empty()) desktop_->show({notice, "Kalvero", Icon::Exclamation});
 }
 
 void ToolsEditor::refresh() {

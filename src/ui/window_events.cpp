@@ -34,9 +34,12 @@ void MainWindow::wireEvents() {
         Q_ASSERT_X(w, "FTesmo", "every field of the model has its widget");
         if (!w) continue;
         fields_.emplace_back(field, w);
-        // Only the user's edits: the program's own writes run their change handling in the model.
-        if (!w->isReadOnly())
-            connect(w, &QLineEdit::textEdited, this, [this, field](const QString& text) { edited(field, text); });
+        // Every change of the text, however it came (typing, paste, drag and drop, an input
+        // method, assistive technology), is the field's change; the window's own redraw from the
+        // model is not, since the model wrote that text itself.
+        connect(w, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (!refreshing_) edited(field, text);
+        });
     }
 
     for (int c = 0; c < cases::kCaseCount; ++c) {
@@ -196,6 +199,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::refresh() {
+    const bool outer = !refreshing_;
+    refreshing_ = true;
     for (auto& [field, w] : fields_) {
         const QString text = QString::fromStdString(model_.text(field));
         if (w->text() != text) {
@@ -214,6 +219,7 @@ void MainWindow::refresh() {
     }
     saveAll_->setEnabled(model_.saveAllEnabled());
     refreshSymbols();
+    if (outer) refreshing_ = false;
 }
 
 void MainWindow::refreshSymbols() {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "language/language.h"
 #include "support/ui_fixture.h"
@@ -96,6 +99,11 @@ private slots:
     void controls_carry_their_names_for_tests_and_screen_readers();
     void tab_order_runs_along_each_panel_and_reaches_every_button();
     void tables_menu_shows_the_schedule_of_the_data_last_solved();
+    void text_set_without_typing_is_what_ok_uses_data();
+    void text_set_without_typing_is_what_ok_uses();
+    void text_set_after_generate_replaces_its_data();
+    void settings_files_that_cannot_be_read_are_said_once_data();
+    void settings_files_that_cannot_be_read_are_said_once();
 
 private:
     void open(kalvero::ui::MainWindowHooks hooks = {});
@@ -853,6 +861,72 @@ void MainWindowTest::tables_menu_shows_the_schedule_of_the_data_last_solved() {
 
     click(Indexed("BtRst", 7));
     QVERIFY(!table->isEnabled());
+}
+
+
+// Text put into a field by other means than the keyboard (assistive software, an input method,
+// a paste) goes through setText: the change handling runs as for typing.
+void MainWindowTest::text_set_without_typing_is_what_ok_uses_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<FieldTexts>("given");
+    QTest::addColumn<FieldTexts>("expected");
+    QTest::newRow("simple interest") << 4 << FieldTexts{{"IdI(0)", "1000"}, {"IdI(1)", "5"}, {"IdI(2)", "3"}}
+                                     << FieldTexts{{"IdI(3)", "1150"}};
+    QTest::newRow("arithmetic progression")
+        << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}} << FieldTexts{{"Id(3)", "29"}};
+}
+
+void MainWindowTest::text_set_without_typing_is_what_ok_uses() {
+    QFETCH(int, c);
+    QFETCH(FieldTexts, given);
+    QFETCH(FieldTexts, expected);
+    open();
+    for (const auto& [name, value] : given) field(name)->setText(value);
+    click(Indexed("BtOk", c));
+    for (const auto& [name, value] : given) QCOMPARE(text(name), value);
+    for (const auto& [name, value] : expected) QCOMPARE(text(name), value);
+    QVERIFY(saveEnabled(c));
+}
+
+void MainWindowTest::text_set_after_generate_replaces_its_data() {
+    open();
+    click(Indexed("BtGen", 4));
+    QVERIFY(saveEnabled(4));
+    const FieldTexts texts = {{"IdI(0)", "2000"}, {"IdI(1)", "5"}, {"IdI(2)", "3"}, {"IdI(3)", ""}};
+    for (const auto& [name, value] : texts) field(name)->setText(value);
+    // A changed field makes the saved exercise stale, as typing does.
+    QVERIFY(!saveEnabled(4));
+    click(Indexed("BtOk", 4));
+    QCOMPARE(text("IdI(0)"), QStringLiteral("2000"));
+    QCOMPARE(text("IdI(3)"), QStringLiteral("2300"));
+    QVERIFY(window_->model().exercises()[4].Statement.find("2000") != std::string::npos);
+    QVERIFY(saveEnabled(4));
+}
+
+void MainWindowTest::settings_files_that_cannot_be_read_are_said_once_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    const QString notRegular = QStringLiteral("it is not a regular file (a folder, a pipe or a device)");
+    QTest::newRow("pipe") << "pipe" << notRegular;
+    QTest::newRow("endless device") << "device" << notRegular;
+    QTest::newRow("five megabytes") << "huge" << QStringLiteral("it is larger than 64 KiB, far more than such a file holds");
+}
+
+void MainWindowTest::settings_files_that_cannot_be_read_are_said_once() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    const QByteArray path = QDir(dir_->path()).filePath(QStringLiteral("NSmb.txt")).toLocal8Bit();
+    if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (kind == "device") QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), QString::fromLocal8Bit(path)));
+    if (kind == "huge") QVERIFY(dir_->write("NSmb.txt", "3" + QByteArray(5 << 20, 'F')));
+    expectBox(QStringLiteral("These settings files were not read; Kalvero goes on with its own settings:\nNSmb.txt: ") +
+                  why + ".",
+              QStringLiteral("Kalvero"), QMessageBox::Warning);
+    open();
+    QTRY_COMPARE(boxes_->boxes.size(), std::size_t{1});
+    // The window starts with its own symbols.
+    QCOMPARE(window_->findChild<QComboBox*>("LstSmbs")->currentText(), QStringLiteral("€"));
+    QCOMPARE(window_->findChild<QComboBox*>("LstSmbs")->count(), 3);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -52,6 +52,10 @@ TEST(Symbols, load_takes_the_choice_from_the_file_text) {
         {"own_symbol_read_from_first_line_only", "3Fr\r\nmore\r\n", 3, "Fr", withFr, " Fr", "3Fr"},
         {"own_symbol_without_line_end", "3Fr", 3, "Fr", withFr, " Fr", "3Fr"},
         {"own_symbol_of_several_bytes", "3₿\r\n", 3, "₿", {"€", "$", "£", "₿"}, " ₿", "3₿"},
+        // No longer than a typed symbol may be, however long the line.
+        {"own_symbol_cut_to_three_characters", "3Francs\r\n", 3, "Fra", {"€", "$", "£", "Fra"}, " Fra", "3Fra"},
+        {"own_symbol_cut_by_characters_not_bytes", "3₿₿₿₿\r\n", 3, "₿₿₿", {"€", "$", "£", "₿₿₿"}, " ₿₿₿", "3₿₿₿"},
+        {"own_symbol_of_a_megabyte", "3" + std::string(1 << 20, 'F'), 3, "FFF", {"€", "$", "£", "FFF"}, " FFF", "3FFF"},
     };
     for (const LoadRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -5,8 +5,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -320,6 +322,76 @@ TEST_F(ExerciseFiles, open_asks_in_prbls_of_the_start_folder_and_opens_the_choic
     OpenExerciseFile(cancelled, temp.str(), kEnglish);
     EXPECT_TRUE(cancelled.opened.empty());
     EXPECT_TRUE(cancelled.messages.empty());
+}
+
+TEST(ReadExercises, reads_back_whole_blocks_and_counts_what_is_not_one) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::vector<Exercise> exercises;
+        std::size_t leftover;
+    };
+    const Exercise twoLines{"First line\r\nsecond line", "x = 2"};
+    const std::vector<Row> rows = {
+        {"empty_file", "", {}, 0},
+        {"one_block", ExerciseBlock(kSimpleInterest), {kSimpleInterest}, 0},
+        {"statement_over_two_lines", ExerciseBlock(twoLines) + ExerciseBlock(kSimpleInterest),
+         {twoLines, kSimpleInterest}, 0},
+        {"lf_line_ends_and_extra_empty_lines", "\n\nS\nR:     a\n\n\n", {{"S", "a"}}, 0},
+        {"answer_over_two_lines", "S\r\nR:     a\r\nb\r\n\r\n", {{"S", "a\r\nb"}}, 0},
+        {"empty_statement", "R:     a\r\n\r\n", {{"", "a"}}, 0},
+        // A block cut short (as a killed writer of another program could leave) is not read.
+        {"answer_line_without_its_empty_line", ExerciseBlock(kSimpleInterest) + "S\r\nR:     a\r\n",
+         {kSimpleInterest}, 13},
+        {"statement_without_an_answer", "kept line\r\n", {}, 11},
+        {"answer_mark_needs_its_five_blanks", "S\r\nR: a\r\n\r\n", {}, 11},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReadBack read = ReadExercises(row.text);
+        EXPECT_EQ(read.exercises, row.exercises);
+        EXPECT_EQ(read.leftover, row.leftover);
+    }
+}
+
+// A writer killed at random moments, again and again: the file always holds whole blocks.
+TEST_F(ExerciseFiles, a_save_killed_at_any_moment_leaves_only_whole_blocks) {
+    const std::string path = temp / "Prbls/killed.txt";
+    // Long statements, so that a kill often falls inside a write.
+    const auto numbered = [](std::size_t i) {
+        return Exercise{std::string(3000, 'a' + static_cast<char>(i % 26)) + " " + std::to_string(i),
+                        "answer " + std::to_string(i)};
+    };
+    const unsigned seed = ::testing::UnitTest::GetInstance()->random_seed();
+    std::srand(seed);
+    std::size_t written = 0;
+    for (int run = 0; run < 40; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run) + ", seed " + std::to_string(seed));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (std::size_t i = written;; ++i)
+                if (!WriteExercise(numbered(i), path).ok) ::_exit(1);
+        }
+        ::usleep(static_cast<useconds_t>(500 + std::rand() % 15000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+        const std::string text = ReadBytes(path);
+        const ReadBack read = ReadExercises(text);
+        EXPECT_EQ(read.leftover, 0u);
+        ASSERT_GE(read.exercises.size(), written);
+        std::string whole;
+        for (std::size_t i = 0; i < read.exercises.size(); ++i) whole += ExerciseBlock(numbered(i));
+        ASSERT_EQ(text, whole);
+        written = read.exercises.size();
+    }
+    EXPECT_GT(written, 0u);
+    // The next save clears the temporary files the killed writers left.
+    ASSERT_TRUE(WriteExercise(numbered(written), path).ok);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prbls), {}), 1);
 }
 
 }  // namespace

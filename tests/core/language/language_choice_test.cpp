@@ -1,5 +1,6 @@
 // The language choice run by the tools editor's load: command line, "Lng.txt", both, neither.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -49,12 +50,35 @@ TEST(ChooseLanguage, settles_lng_from_the_command_line_or_lng_txt) {
     }
 }
 
-TEST(ChooseLanguage, lng_txt_that_is_a_folder_supplies_no_word) {
-    test::TempFolder folder;
-    folder.folder("Lng.txt");
-    std::int16_t language = 1;
-    EXPECT_TRUE(ChooseLanguage("", folder.path(), language));
-    EXPECT_EQ(language, 1);
+TEST(ChooseLanguage, lng_txt_that_is_not_a_plain_small_file_supplies_no_word_at_once) {
+    struct Row {
+        const char* name;
+        void (*make)(const test::TempFolder&);
+        files::ReadProblem problem;
+    };
+    const std::vector<Row> rows = {
+        {"folder", [](const test::TempFolder& f) { f.folder("Lng.txt"); }, files::ReadProblem::NotRegular},
+        // A pipe with no writer would block the start for ever.
+        {"pipe", [](const test::TempFolder& f) { ::mkfifo((f / "Lng.txt").c_str(), 0600); },
+         files::ReadProblem::NotRegular},
+        {"link_to_an_endless_device",
+         [](const test::TempFolder& f) { std::filesystem::create_symlink("/dev/urandom", f / "Lng.txt"); },
+         files::ReadProblem::NotRegular},
+        {"huge_file_that_starts_with_a_word",
+         [](const test::TempFolder& f) { f.write("Lng.txt", "cat\r\n" + std::string(1 << 20, 'x')); },
+         files::ReadProblem::TooLarge},
+        {"missing", [](const test::TempFolder&) {}, files::ReadProblem::Missing},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TempFolder folder;
+        row.make(folder);
+        std::int16_t language = 1;
+        files::ReadProblem problem = files::ReadProblem::None;
+        EXPECT_TRUE(ChooseLanguage("", folder.path(), language, &problem));
+        EXPECT_EQ(language, 1);
+        EXPECT_EQ(problem, row.problem);
+    }
 }
 
 TEST(ChooseLanguage, reads_lng_txt_in_the_folder_given_not_the_current_one) {

@@ -238,7 +238,8 @@ TEST_F(ToolsEditorModelTest, ok_writes_the_file_and_refills_the_menu_only_withou
 
 TEST_F(ToolsEditorModelTest, ok_that_cannot_write_keeps_the_window_open_after_one_message) {
     model.load("");
-    fs::create_directory("Tools.rel.new");
+    fs::create_directory("Tools.rel");  // a folder with a file in it cannot be replaced
+    folder.write("Tools.rel/keep", "x");
     const ToolsEditorModel::OkResult result = model.ok(desktop);
     EXPECT_FALSE(result.close);
     EXPECT_FALSE(result.refillMenu);

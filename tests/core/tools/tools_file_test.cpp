@@ -1,5 +1,7 @@
 // "Tools.rel": writing, reading back with the item rule's quirks, the thirteenth record, a failed
 // write, and the menu filled from the file.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,7 +22,7 @@ TEST_F(ToolsTest, one_tool_is_written_as_four_lines_and_a_final_empty_line) {
     ASSERT_TRUE(WriteToolsFile(settings, desktop));
     EXPECT_EQ(folder.read("Tools.rel"), "Notepad\r\nnotepad.exe\r\n\r\n\r\n\r\n");
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(std::filesystem::exists("Tools.rel.new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);  // no temporary left
 }
 
 TEST_F(ToolsTest, three_tools_round_trip_in_order_and_the_menu_shows_exactly_three) {
@@ -130,53 +132,81 @@ TEST_F(ToolsTest, an_empty_list_is_written_as_one_empty_line) {
 }
 
 TEST_F(ToolsTest, a_failed_write_keeps_the_old_file_and_reports_once) {
-    struct Row {
-        const char* name;
-        void (*block)();
-        const char* oldFile;
-    };
-    const std::vector<Row> rows = {
-        // The temporary file cannot be created.
-        {"temporary_file_cannot_be_created", [] { std::filesystem::create_directory("Tools.rel.new"); },
-         "Old\r\nold.exe\r\n\r\n\r\n\r\n"},
-        // The rename over the old list fails.
-        {"old_list_cannot_be_replaced",
-         [] {
-             std::filesystem::create_directory("Tools.rel");
-             std::ofstream("Tools.rel/keep") << "x";
-         },
-         nullptr},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::filesystem::remove_all("Tools.rel");
-        std::filesystem::remove_all("Tools.rel.new");
-        if (row.oldFile) folder.write("Tools.rel", row.oldFile);
-        row.block();
-        SetTools({{"New", "new.exe", "", ""}});
-        RecordingDesktop desktop;
-        settings.language = 0;
-        EXPECT_FALSE(WriteToolsFile(settings, desktop));
-        ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_EQ(desktop.messages[0].title, "Tools edition");
-        EXPECT_NE(desktop.messages[0].prompt.find("Tools.rel"), std::string::npos);
-        if (row.oldFile) {
-            EXPECT_EQ(folder.read("Tools.rel"), row.oldFile);
-        } else {
-            EXPECT_TRUE(std::filesystem::is_directory("Tools.rel"));
-            EXPECT_FALSE(std::filesystem::exists("Tools.rel.new"));
-        }
-    }
+    // The rename over the old list fails: "Tools.rel" is a folder with a file in it.
+    std::filesystem::create_directory("Tools.rel");
+    folder.write("Tools.rel/keep", "x");
+    SetTools({{"New", "new.exe", "", ""}});
+    RecordingDesktop desktop;
+    EXPECT_FALSE(WriteToolsFile(settings, desktop));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].title, "Tools edition");
+    EXPECT_NE(desktop.messages[0].prompt.find("Tools.rel"), std::string::npos);
+    EXPECT_EQ(folder.read("Tools.rel/keep"), "x");
+    // Nothing is left behind: the folder holds only what it held.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(ToolsTest, a_list_that_cannot_be_created_keeps_nothing_and_reports_once) {
+    // The settings folder went away while the program ran: no temporary file can be made.
+    Settings gone{folder.path() / "gone"};
+    gone.tools[++gone.tools.count] = {"New", "new.exe", "", ""};
+    RecordingDesktop desktop;
+    EXPECT_FALSE(WriteToolsFile(gone, desktop));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "gone"));
+}
+
+TEST_F(ToolsTest, a_link_named_tools_rel_is_replaced_and_its_target_left_alone) {
+    // Someone planted a link to another file: saving must not write through it.
+    folder.write("victim.txt", "precious\r\n");
+    std::filesystem::create_symlink("victim.txt", "Tools.rel");
+    SetTools({{"New", "new.exe", "", ""}});
+    RecordingDesktop desktop;
+    ASSERT_TRUE(WriteToolsFile(settings, desktop));
+    EXPECT_EQ(folder.read("victim.txt"), "precious\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("Tools.rel"));
+    EXPECT_EQ(folder.read("Tools.rel"), "New\r\nnew.exe\r\n\r\n\r\n\r\n");
 }
 
 TEST_F(ToolsTest, the_write_failure_message_follows_the_language) {
-    std::filesystem::create_directory("Tools.rel.new");
+    std::filesystem::create_directory("Tools.rel");
+    folder.write("Tools.rel/keep", "x");
     SetTools({});
     RecordingDesktop desktop;
     settings.language = 1;
     EXPECT_FALSE(WriteToolsFile(settings, desktop));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].title, "Edició eines");
+}
+
+TEST_F(ToolsTest, a_tools_list_that_is_not_a_plain_small_file_is_set_aside_and_said_once) {
+    struct Row {
+        const char* name;
+        void (*make)();
+        const char* why;
+    };
+    const std::vector<Row> rows = {
+        {"pipe", [] { ::mkfifo("Tools.rel", 0600); }, "it is not a regular file (a folder, a pipe or a device)"},
+        {"endless_device", [] { std::filesystem::create_symlink("/dev/urandom", "Tools.rel"); },
+         "it is not a regular file (a folder, a pipe or a device)"},
+        {"huge", [] { std::ofstream("Tools.rel") << std::string(200 * 1024, 'x'); },
+         "it is larger than 64 KiB, far more than such a file holds"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all("Tools.rel");
+        row.make();
+        Settings fresh{folder.path()};
+        fresh.tools[++fresh.tools.count] = {"Old", "old.exe", "", ""};
+        EXPECT_FALSE(ReadToolsFile(fresh));
+        EXPECT_EQ(fresh.tools.count, 0);
+        EXPECT_EQ(fresh.takeNotice(), std::string("These settings files were not read; Kalvero goes on with its own "
+                                                  "settings:\r\nTools.rel: ") +
+                                          row.why + ".");
+        // Read again (the tools editor's Cancel does): nothing more to say.
+        EXPECT_FALSE(ReadToolsFile(fresh));
+        EXPECT_EQ(fresh.takeNotice(), "");
+    }
 }
 
 }  // namespace
