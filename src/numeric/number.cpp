@@ -33,9 +33,15 @@ std::string NumText(double x, int nd) {
 std::string FractionText(double x) {
     if (IsWholeLong(x)) return std::to_string(*RoundToInt32(x));
     if (!std::isfinite(x)) return {};
+    // Every whole multiple q·x (q ≥ 2) of a larger x is beyond 999: no fraction, whatever q.
+    if (std::fabs(x) > 500) return {};
     for (int q = 2; q <= 200; ++q) {
-        double p = q * x;
-        if (IsWholeLong(p)) {
+        const double p = q * x;  // at most 100000 in size: a whole number near it fits any integer
+        // The nearest whole number, as rounding to nearest gives it wherever p is within 1e-6 of
+        // one (the only place the test below can pass); a conversion, not a library call, since
+        // terms lists run this for tens of thousands of terms.
+        const double near = static_cast<double>(static_cast<long long>(p < 0 ? p - 0.5 : p + 0.5));
+        if (std::fabs(p - near) < 0.000001) {
             if (std::fabs(p) > 999) return {};
             return std::to_string(*RoundToInt16(p)) + "/" + std::to_string(q);
         }

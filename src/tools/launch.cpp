@@ -98,7 +98,12 @@ std::string ToolFilePath(const Tool& tool) {
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {
+    // Counted first, so that a list of hundreds of thousands of words is allocated once.
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (!IsBlank(line[i]) && (i == 0 || IsBlank(line[i - 1]))) ++count;
     std::vector<std::string> words;
+    words.reserve(count);
     std::size_t i = 0;
     while (true) {
         while (i < line.size() && IsBlank(line[i])) ++i;
@@ -158,7 +163,9 @@ ProgramCall SplitProgramCall(std::string_view line) {
         }
     }
     call.program = std::move(words.front());
-    call.arguments.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
+    // The words become the arguments where they lie: a long parameter list is not copied again.
+    words.erase(words.begin());
+    call.arguments = std::move(words);
     return call;
 }
 
@@ -171,7 +178,8 @@ ProgramCall ToolProgramCall(const Tool& tool) {
     ProgramCall call;
     if (words.empty()) return call;
     call.program = JoinPath(tool.WorkDir, words.front());
-    call.arguments.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
+    words.erase(words.begin());
+    call.arguments = std::move(words);
     return call;
 }
 
@@ -189,11 +197,30 @@ ToolLaunch PlanToolLaunch(const Tool& tool) {
     return launch;
 }
 
+bool FitsTheSystem(const ProgramCall& call) {
+    const long limit = ::sysconf(_SC_ARG_MAX);
+    if (limit <= 0) return true;
+    // What the system counts: every argument and every environment string with its end and its
+    // pointer.
+    // Linux also refuses any single string longer than 32 pages.
+    constexpr std::size_t kLongestString = 32 * 4096;
+    std::size_t size = call.program.size() + 1 + 2 * sizeof(char*);
+    for (const std::string& a : call.arguments) {
+        if (a.size() >= kLongestString) return false;
+        size += a.size() + 1 + sizeof(char*);
+    }
+    for (char** e = environ; e && *e; ++e) size += std::char_traits<char>::length(*e) + 1 + sizeof(char*);
+    return size <= static_cast<std::size_t>(limit);
+}
+
 void RunTool(int i, const Settings& settings, Desktop& desktop) {
     if (i < 1 || i > kMaxTools) return;
     const ToolLaunch launch = PlanToolLaunch(settings.tools[i]);
     if (launch.kind == ToolLaunch::Kind::Program) {
-        if (launch.call.program.empty() || !desktop.startProgram(launch.call.program, launch.call.arguments)) {
+        // A parameter list the system cannot pass to a program fails at once, not after the
+        // desktop has copied it.
+        if (launch.call.program.empty() || !FitsTheSystem(launch.call) ||
+            !desktop.startProgram(launch.call.program, launch.call.arguments)) {
             const std::string& shown = launch.call.program.empty() ? launch.commandLine : launch.call.program;
             desktop.show({std::string(kMsgCannotStart) + kNL + shown, kToolsTitle});
         }

@@ -73,6 +73,10 @@ inline constexpr const char* kMsgDocumentMissing =
     "This document of Kalvero was not found beside the program, in its "
     "data folder nor in the current folder:";
 
+// Whether the system can start a program with these arguments (their size with the
+// environment's within its limit for a new program's arguments).
+bool FitsTheSystem(const ProgramCall& call);
+
 // Starts tool i (1..12) of the settings' tools. A program goes to Desktop::startProgram.
 // Otherwise "temp.bat" in the settings folder is replaced by a new, not executable file holding
 // the command line and CR LF (it is never run, and a link of that name is replaced, not written

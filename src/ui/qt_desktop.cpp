@@ -41,6 +41,7 @@ std::string QtDesktop::chooseFile(int mode, std::string& folder, const std::stri
 
 bool QtDesktop::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList args;
+    args.reserve(static_cast<qsizetype>(arguments.size()));
     for (const std::string& a : arguments) args << QString::fromStdString(a);
     return QProcess::startDetached(QString::fromStdString(program), args);
 }

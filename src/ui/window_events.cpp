@@ -1,13 +1,17 @@
 // MainWindow's events: each one goes to the model, then the window shows the model's state. The
 // window itself only measures where a mouse press fell.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "cases/shown_text.h"
 #include "main_window.h"
 #include "panel_parts.h"
 #include "qt_desktop.h"
@@ -40,6 +44,22 @@ void MainWindow::wireEvents() {
         connect(w, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             if (!refreshing_) edited(field, text);
         });
+        // A long list shows its beginning; the whole of it can still be copied.
+        if (cases::IsListField(field)) {
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(w, &QWidget::customContextMenuRequested, this, [this, field, w](const QPoint& at) {
+                QMenu* menu = w->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->addSeparator();
+                QAction* copyAll = menu->addAction(QStringLiteral("Copy all terms"));
+                copyAll->setObjectName(QStringLiteral("CopyAllTerms"));
+                copyAll->setEnabled(!model_.text(field).empty());
+                connect(copyAll, &QAction::triggered, this, [this, field] {
+                    QGuiApplication::clipboard()->setText(QString::fromStdString(model_.text(field)));
+                });
+                menu->popup(w->mapToGlobal(at));
+            });
+        }
     }
 
     for (int c = 0; c < cases::kCaseCount; ++c) {
@@ -202,11 +222,20 @@ void MainWindow::refresh() {
     const bool outer = !refreshing_;
     refreshing_ = true;
     for (auto& [field, w] : fields_) {
-        const QString text = QString::fromStdString(model_.text(field));
+        const std::string& full = model_.text(field);
+        const cases::ShownText shown = cases::ShownFieldText(field, full);
+        const QString text = shown.cut ? QString::fromStdString(cases::CutListText(shown.text))
+                                       : QString::fromUtf8(shown.text.data(), static_cast<qsizetype>(shown.text.size()));
         if (w->text() != text) {
             w->setText(text);
             if (!w->hasFocus()) w->setCursorPosition(0);  // long lists show their beginning
         }
+        // Two long lists may begin alike and differ in length: the tip follows the whole text.
+        if (cases::IsListField(field))
+            w->setToolTip(shown.cut ? QStringLiteral("The first %1 of %2 terms are shown; right-click to copy them all.")
+                                          .arg(cases::ListItems(shown.text))
+                                          .arg(cases::ListItems(full))
+                                    : QString());
     }
     arithmeticTerms_->setVisible(model_.listVisible(0));
     geometricTerms_->setVisible(model_.listVisible(2));

@@ -4,6 +4,8 @@
 // the about box, and the names a screen reader hears. Every modal box is scripted.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include <sys/stat.h>
@@ -85,7 +88,7 @@ private slots:
     void enter_moves_the_focus_round_the_five_geometric_fields();
     void click_into_empty_sum_field_empties_n_an_and_sn();
     void click_into_filled_sum_field_changes_nothing();
-    void a_terms_list_of_thousands_of_terms_is_shown_whole();
+    void a_terms_list_of_thousands_of_terms_shows_its_beginning_and_copies_whole();
     void sum_row_solves_with_ok_s_or_enter_data();
     void sum_row_solves_with_ok_s_or_enter();
     void several_ratios_are_offered_in_the_option_chooser_data();
@@ -829,14 +832,36 @@ void MainWindowTest::tab_order_runs_along_each_panel_and_reaches_every_button() 
     QCOMPARE(chain, expected);
 }
 
-// 8000 terms make a list far longer than a line field's usual 32767 characters.
-void MainWindowTest::a_terms_list_of_thousands_of_terms_is_shown_whole() {
+// 8000 terms make a list of some 40,000 characters: the field shows its beginning, cut after a
+// whole term, and the whole list stays in the exercise and can be copied.
+void MainWindowTest::a_terms_list_of_thousands_of_terms_shows_its_beginning_and_copies_whole() {
     open();
     fill({{Indexed("Id", 0), "1"}, {Indexed("Id", 1), "1"}, {Indexed("Id", 2), "8000"}});
     click(Indexed("BtOk", 0));
-    const QString shown = field(QStringLiteral("IdPA"))->text();
-    QVERIFY(shown.size() > 32767);
-    QVERIFY(shown.endsWith(QStringLiteral(" 7999, 8000, ...")));
+    QLineEdit* terms = field(QStringLiteral("IdPA"));
+    const QString shown = terms->text();
+    QVERIFY(shown.startsWith(QStringLiteral(" 1, 2, 3,")));
+    QVERIFY(shown.size() <= 8192 + 5);
+    QVERIFY(shown.endsWith(QStringLiteral(", ...")));
+    QVERIFY(!shown.contains(QStringLiteral("8000")));
+    QVERIFY2(terms->toolTip().contains(QStringLiteral(" of 8000 terms")), qPrintable(terms->toolTip()));
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTimer::singleShot(0, [terms] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* copyAll = menu->findChild<QAction*>(QStringLiteral("CopyAllTerms"));
+        QVERIFY(copyAll && copyAll->isEnabled());
+        copyAll->trigger();
+        menu->close();
+    });
+    emit terms->customContextMenuRequested(QPoint(2, 2));
+    QTRY_VERIFY(!clipboard->text().isEmpty());
+    const QString whole = clipboard->text();
+    QVERIFY(whole.startsWith(shown.left(shown.size() - 3)));
+    QVERIFY(whole.endsWith(QStringLiteral(" 7999, 8000, ...")));
+    QVERIFY(whole.size() > 32767);
 }
 
 void MainWindowTest::tables_menu_shows_the_schedule_of_the_data_last_solved() {

@@ -223,6 +223,37 @@ TEST_F(ToolsTest, failures_to_start_give_one_clear_message_each) {
     }
 }
 
+// Parameters beyond what the system hands to a program: refused at once with the usual message,
+// the desktop never asked to copy them.
+TEST_F(ToolsTest, parameters_the_system_cannot_pass_fail_at_once) {
+    MakeFile(fs::current_path() / "bin/tool", true);
+    const std::string bin = (fs::current_path() / "bin").string();
+    std::string many;
+    while (many.size() < (3u << 20)) many += "ab ";
+    const std::string oneHuge(200 * 1024, 'x');
+    struct Row {
+        const char* name;
+        std::string params;
+        bool starts;
+    };
+    const std::vector<Row> rows = {
+        {"three_megabytes_of_words", many, false},
+        {"one_word_over_the_longest_string", oneHuge, false},
+        {"a_long_but_possible_list", many.substr(0, 300 * 1024), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetTools({{"T", "tool", bin, row.params}});
+        RecordingDesktop desktop;
+        RunTool(1, settings, desktop);
+        EXPECT_EQ(desktop.started.size(), row.starts ? 1u : 0u);
+        if (!row.starts) {
+            ASSERT_EQ(desktop.messages.size(), 1u);
+            EXPECT_EQ(desktop.messages[0].prompt, std::string(kMsgCannotStart) + "\r\n" + bin + "/tool");
+        }
+    }
+}
+
 TEST_F(ToolsTest, an_executable_without_extension_is_started_as_a_program) {
     MakeFile(fs::current_path() / "bin/mytool", true);
     MakeFile(fs::current_path() / "bin/compiled", true,
