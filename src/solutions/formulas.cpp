@@ -134,7 +134,7 @@ std::optional<Rhs> Geometric(const Run& run, int q) {
             if (key == "025" && run.branch == "k1") return Rhs{"1 - a1/S", "1 - {0}/{5}"};
             if (key == "025" && run.branch == "k2")
                 return Rhs{"(1 - D)/2 or 1 - (1 - D)/2, the roots of r·(1 - r) = a2/S, D = √(1 - 4·a2/S)",
-                           "D = √(1 - 4·{0}/{5}) = {D}"};
+                           "(1 - {D})/2 or 1 - (1 - {D})/2, D = √(1 - 4·{0}/{5}) = {D}"};
             break;
         case 2:
             if (OneOf(key, {"013", "135"})) return Rhs{"ln(an/a1)/ln(r) + 1", "ln({3}/{a1})/ln({1}) + 1"};

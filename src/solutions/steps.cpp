@@ -5,6 +5,7 @@
 
 #include "cases/case_table.h"
 #include "explain_parts.h"
+#include "numeric/conversions.h"
 #include "numeric/number.h"
 
 namespace kalvero::solutions {
@@ -33,7 +34,8 @@ Run MakeRun(int c, const cases::Outcome& outcome, std::string_view symbol, int l
     return run;
 }
 
-std::string Plain(double v) { return NumText(v, 6); }
+// Beyond 15 digits the exponent form (1E+300) reads better than the digits.
+std::string Plain(double v) { return std::fabs(v) >= 1e15 ? GeneralText(v) : NumText(v, 6); }
 
 std::string In(double v) {
     // A negative number or a fraction p/q would bind wrongly next to an operator.
@@ -95,16 +97,18 @@ std::vector<Step> BuildSteps(const Run& run) {
     std::vector<Step> steps;
     const cases::Trace& t = run.trace();
     if (t.stop != cases::Stop::None || !run.outcome->saveEnabled) return steps;
-    // With k = 1 the term a_k is a1: one step for the two.
+    // With k = 1 the term a_k is a1: one step for the two, the first that worked it out.
     const bool oneFirst = (run.c == 0 || run.c == 2) && run.k == 1;
+    bool firstShown = oneFirst && run.given(0);
     for (const cases::Computed& x : t.computed) {
-        int q = x.quantity;
-        if (oneFirst && q == kFirstTerm && run.given(0)) continue;
-        if (oneFirst && q == 0) continue;
+        const int q = x.quantity;
+        const bool first = q == 0 || q == kFirstTerm;
+        if (oneFirst && first && firstShown) continue;
         const std::optional<Formula> f = FormulaOf(run, q);
         if (!f) continue;
-        if (oneFirst && q == kFirstTerm) q = 0;  // shown as the field a1
-        steps.push_back({QuantityName(run, x.quantity), f->generic, f->substituted, ResultText(run, q)});
+        if (oneFirst && first) firstShown = true;
+        // a1 of k = 1 is the field a_k, and shows as it does.
+        steps.push_back({QuantityName(run, q), f->generic, f->substituted, ResultText(run, oneFirst && first ? 0 : q)});
     }
     if (run.c == 1 || run.c == 3) {
         // The means, from a and the difference or the ratio.
