@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "about_box.h"
+#include "solution_view.h"
 #include "cases/main_model.h"
 #include "cases/random.h"
 #include "tools/settings.h"
@@ -79,6 +80,8 @@ public:
     void generate(int c);
     // Tables > case c: its schedule and chart, for the data it was last solved from.
     void showTable(int c);
+    // Solutions > case c: the worked solution of its last run, or why it was refused.
+    void showSolution(int c);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +134,8 @@ private:
     QAction* saveAll_ = nullptr;
     std::vector<QAction*> tools_;
     QAction* tables_[cases::kCaseCount] = {};
+    QAction* solutions_[cases::kCaseCount] = {};
+    QPointer<SolutionView> solutionView_;
     QPointer<AboutBox> about_;
 };
 
