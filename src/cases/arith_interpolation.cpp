@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercise.h"
@@ -12,9 +13,16 @@
 namespace kalvero::cases {
 namespace {
 
-Outcome Refuse(MessageSink& sink) {
+// The message, and in the trace why: the stop, the quantity it is about (0 k, 1 a, 2 b) and the
+// numbers read so far.
+Outcome Refuse(MessageSink& sink, Stop why = Stop::NotCalculable, int field = -1, Trace trace = {}) {
     sink.show(kMsgCannotInterpolate);
-    return {};
+    Outcome out;
+    out.trace = std::move(trace);
+    out.trace.stop = why;
+    out.trace.field = field;
+    if (field >= 0) out.trace.value = out.trace.values[static_cast<std::size_t>(field)];
+    return out;
 }
 
 }  // namespace
@@ -25,20 +33,28 @@ Outcome InterpolateArithmetic(const SolveRequest& request) {
     const std::string& aText = request.fields.get(Field::ArithmeticMeansFrom);
     const std::string& bText = request.fields.get(Field::ArithmeticMeansTo);
 
+    Trace trace;
     std::int16_t k = 0;
-    if (!ReadInteger(kText, k) || k > kMaxMeans) return Refuse(sink);
+    if (!ReadInteger(kText, k)) return Refuse(sink, Stop::Unreadable, 0, trace);
+    trace.values[0] = k;
+    if (k > kMaxMeans) return Refuse(sink, Stop::TooManyTerms, 0, trace);
     double a = 0, b = 0;
-    if (!ReadValue(aText, a, sink)) return Refuse(sink);
-    if (!ReadValue(bText, b, sink)) return Refuse(sink);
-    if (k == -1) return Refuse(sink);
+    if (!ReadValue(aText, a, sink)) return Refuse(sink, Stop::Unreadable, 1, trace);
+    trace.values[1] = a;
+    if (!ReadValue(bText, b, sink)) return Refuse(sink, Stop::Unreadable, 2, trace);
+    trace.values[2] = b;
+    trace.key = "012";
+    if (k == -1) return Refuse(sink, Stop::NotCalculable, 0, trace);
 
     // Every value is computed and checked before anything is written.
     const double d = (b - a) / (k + 1);
     std::vector<double> terms;
     for (int i = 1; i <= k; ++i) terms.push_back(i * d + a);
-    if (!std::isfinite(d)) return Refuse(sink);
+    trace.values[3] = d;
+    trace.computed.push_back({3, d});
+    if (!std::isfinite(d)) return Refuse(sink, Stop::NotCalculable, -1, trace);
     for (double t : terms)
-        if (!std::isfinite(t)) return Refuse(sink);
+        if (!std::isfinite(t)) return Refuse(sink, Stop::NotCalculable, -1, trace);
 
     std::string termsText;
     for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -47,6 +63,7 @@ Outcome InterpolateArithmetic(const SolveRequest& request) {
     }
 
     Outcome out;
+    out.trace = std::move(trace);
     const std::string dText = NumText(d, 3);
     out.writes.push_back({Field::ArithmeticMeansDifference, dText});
     out.writes.push_back({Field::ArithmeticMeans, termsText});

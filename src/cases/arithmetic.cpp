@@ -26,6 +26,7 @@ struct Work {
     double k = 1;
     double a1 = 0;
     CheckedMath math;
+    std::string branch;  // which root or rule gave n, for the worked solution
 };
 
 // How a name of the statement is made: a fixed word, or "a"/"S" joined to a subscript text.
@@ -41,6 +42,7 @@ struct KeyCase {
     void (*rest)(Work&);
     std::array<Name, kQuantityCount> names;
     std::array<int, kQuantityCount> values;  // field index of each entry of the values list
+    std::array<int, 3> computed;             // what it computes, in order (kFirstTerm for a1)
 };
 
 double Sum(const Work& w) { return (w.a1 + w.v[kAn]) * w.v[kN] / 2; }
@@ -54,7 +56,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kSn] = Sum(w);
      },
      {Name::AkText, Name::D, Name::N, Name::AnText, Name::SnText},
-     {kAk, kD, kN, kAn, kSn}},
+     {kAk, kD, kN, kAn, kSn},
+     {kAn, kFirstTerm, kSn}},
     {"013",
      [](Work& w) {
          w.v[kN] = (w.v[kAn] - w.v[kAk]) / w.v[kD] + w.k;
@@ -65,7 +68,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kSn] = Sum(w);
      },
      {Name::AkStr, Name::D, Name::An, Name::N, Name::Sn},
-     {kAk, kD, kAn, kN, kSn}},
+     {kAk, kD, kAn, kN, kSn},
+     {kN, kFirstTerm, kSn}},
     {"014",
      [](Work& w) {
          double b = (1 - 2 * w.k) * w.v[kD] + 2 * w.v[kAk];
@@ -79,7 +83,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kAn] = (w.v[kN] - 1) * w.v[kD] + w.a1;
      },
      {Name::AkStr, Name::D, Name::Sn, Name::N, Name::An},
-     {kAk, kD, kSn, kN, kAn}},
+     {kAk, kD, kSn, kN, kAn},
+     {kN, kFirstTerm, kAn}},
     {"023",
      nullptr,
      [](Work& w) {
@@ -88,7 +93,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kSn] = Sum(w);
      },
      {Name::AkText, Name::N, Name::AnText, Name::D, Name::SnText},
-     {kAk, kN, kAn, kD, kSn}},
+     {kAk, kN, kAn, kD, kSn},
+     {kD, kFirstTerm, kSn}},
     {"024",
      nullptr,
      [](Work& w) {
@@ -97,10 +103,12 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kAn] = 2 * w.v[kSn] / w.v[kN] - w.a1;
      },
      {Name::AkText, Name::N, Name::Sn, Name::D, Name::AnText},
-     {kAk, kN, kSn, kD, kAn}},
+     {kAk, kN, kSn, kD, kAn},
+     {kD, kFirstTerm, kAn}},
     {"034",
      [](Work& w) {
          if (w.k == 1) {
+             w.branch = "k1";
              w.v[kN] = 2 * w.v[kSn] / (w.v[kAn] + w.v[kAk]);
              return true;
          }
@@ -110,6 +118,7 @@ const std::array<KeyCase, 10> kKeyCases{{
          double disc = b * b - 4 * a * c;
          if (disc < 0) return false;
          w.v[kN] = (-b + std::sqrt(disc)) / 2 / a;
+         w.branch = "quadratic";
          return true;
      },
      [](Work& w) {
@@ -117,7 +126,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.a1 = w.v[kAn] - (w.v[kN] - 1) * w.v[kD];
      },
      {Name::AkText, Name::An, Name::Sn, Name::D, Name::N},
-     {kAk, kAn, kSn, kD, kN}},
+     {kAk, kAn, kSn, kD, kN},
+     {kN, kD, kFirstTerm}},
     {"123",
      nullptr,
      [](Work& w) {
@@ -126,7 +136,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kSn] = Sum(w);
      },
      {Name::D, Name::N, Name::AnText, Name::AkText, Name::SnText},
-     {kD, kN, kAn, kAk, kSn}},
+     {kD, kN, kAn, kAk, kSn},
+     {kFirstTerm, kAk, kSn}},
     {"124",
      nullptr,
      [](Work& w) {
@@ -135,7 +146,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kAn] = (w.v[kN] - 1) * w.v[kD] + w.a1;
      },
      {Name::D, Name::N, Name::SnText, Name::AkStr, Name::AnText},
-     {kD, kN, kSn, kAk, kAn}},
+     {kD, kN, kSn, kAk, kAn},
+     {kFirstTerm, kAk, kAn}},
     {"134",
      [](Work& w) {
          double b = 2 * w.v[kAn] + w.v[kD];
@@ -143,7 +155,11 @@ const std::array<KeyCase, 10> kKeyCases{{
          if (disc < 0) return w.math.fail(), true;
          double r = std::sqrt(disc);
          double n = (b - r) / 2 / w.v[kD];
-         if (!(n > 0) || !IsWhole(n)) n = (r + b) / 2 / w.v[kD];
+         w.branch = "first";
+         if (!(n > 0) || !IsWhole(n)) {
+             n = (r + b) / 2 / w.v[kD];
+             w.branch = "second";
+         }
          w.v[kN] = n;
          return true;
      },
@@ -152,7 +168,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kAk] = (w.k - 1) * w.v[kD] + w.a1;
      },
      {Name::D, Name::An, Name::Sn, Name::N, Name::AkStr},
-     {kD, kAn, kSn, kN, kAk}},
+     {kD, kAn, kSn, kN, kAk},
+     {kN, kFirstTerm, kAk}},
     {"234",
      nullptr,
      [](Work& w) {
@@ -161,7 +178,8 @@ const std::array<KeyCase, 10> kKeyCases{{
          w.v[kAk] = (w.k - 1) * w.v[kD] + w.a1;
      },
      {Name::N, Name::AnText, Name::SnText, Name::AkText, Name::D},
-     {kN, kAn, kSn, kAk, kD}},
+     {kN, kAn, kSn, kAk, kD},
+     {kFirstTerm, kD, kAk}},
 }};
 
 struct Subscripts {
@@ -196,6 +214,15 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     Data& data = request.data;
     MessageSink& sink = request.sink;
     Outcome out;
+    Trace& trace = out.trace;
+    // The refusals say why in the trace: which stop, about which quantity and number.
+    const auto stop = [&](Stop why, int field = -1, double value = 0) {
+        trace.stop = why;
+        trace.field = field;
+        trace.value = value;
+        std::copy_n(data.begin(), kQuantityCount, trace.values.begin());
+        if (field >= 0) trace.values[static_cast<std::size_t>(field)] = value;
+    };
 
     // Subscript k of the first given term; a field that is no 16-bit whole number becomes 1.
     std::int16_t k = 1;
@@ -205,17 +232,21 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     if (!kRead) out.writes.push_back({Field::ArithmeticSubscript, names.kText});
     names.kStr = std::to_string(k);
     names.nText = fields.get(Field::ArithmeticCount);
+    trace.k = k;
 
     // The first three fields that give a number, in field order, are the data; a fourth filled
     // field is still read.
     const ScanRules rules{3, ScanRules::Later::Read, false, ReadValue};
     const GivenFields given = ScanGiven(fields, kQuantities, rules, sink, [&](int i, Seen seen, double value) {
         if (seen != Seen::Given) return true;
+        trace.key += static_cast<char>('0' + i);
         if (i == kD && value == 0) {
+            stop(Stop::ZeroDifference, i, value);
             sink.show(kMsgDNotZero);
             return false;
         }
         if (i == kN && value < 2) {
+            stop(Stop::CountBelowTwo, i, value);
             sink.show(kMsgNAboveOne);
             return false;
         }
@@ -226,6 +257,7 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     const std::string& key = given.key;
     const std::string& mask = given.mask;
     if (key.size() < 3) {
+        stop(Stop::TooFewData);
         sink.show(kMsgThreeData);
         return out;
     }
@@ -236,23 +268,35 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     Work w;
     std::copy_n(data.begin(), kQuantityCount, w.v.begin());
     w.k = k;
-    if (row.findN && !row.findN(w)) return out;  // no real root: the run ends without a word
+    if (row.findN && !row.findN(w)) {  // no real root: the run ends without a word
+        stop(Stop::NoRealRoot);
+        return out;
+    }
+    trace.branch = w.branch;
     const double n = w.v[kN];
+    if (row.findN) trace.computed.push_back({kN, n});
     if (w.math.failed() || !std::isfinite(n)) {
+        stop(Stop::NotCalculable, kN, n);
         sink.show(kMsgNotCalculable);
         return out;
     }
     // The terms list counts with 16-bit numbers: n and n - 1 must fit.
     const std::optional<std::int16_t> m = RoundToInt16(n - 1);
     if (!RoundToInt16(n) || !m) {
+        stop(Stop::TooManyTerms, kN, n);
         sink.show(kMsgTooManyTerms);
         return out;
     }
     if (row.findN && !IsWhole(n)) {
+        stop(Stop::NotWhole, kN, n);
         sink.show({"n=" + DecimalText(n, 3) + NL + "n should be an integer", "Not feasible ", Icon::None});
         return out;
     }
     row.rest(w);
+    for (int q : row.computed) {
+        if (q == kN) continue;  // already told
+        trace.computed.push_back({q, q == kFirstTerm ? w.a1 : w.v[static_cast<std::size_t>(q)]});
+    }
 
     // Everything is computed and checked before the first field is written.
     const double d = w.v[kD];
@@ -262,11 +306,13 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     for (double x : w.v) w.math.check(x);
     for (double t : terms) w.math.check(t);
     if (w.math.failed()) {
+        stop(Stop::NotCalculable);
         sink.show(kMsgNotCalculable);
         return out;
     }
 
     std::copy_n(w.v.begin(), kQuantityCount, data.begin());
+    std::copy_n(w.v.begin(), kQuantityCount, trace.values.begin());
     for (int i = 0; i < kQuantityCount; ++i)
         if (mask[static_cast<std::size_t>(i)] == '0')
             out.writes.push_back({ArithmeticField(i), NumText(w.v[static_cast<std::size_t>(i)], 3)});

@@ -54,13 +54,14 @@ bool TermsFit(double n) {
 // a field or the record.
 class Run {
 public:
-    Run(Data& data, std::int16_t subscript, bool sumRowShown, MessageSink& sink, const Chooser& choose)
+    Run(Data& data, std::int16_t subscript, bool sumRowShown, MessageSink& sink, const Chooser& choose, Trace& trace)
         : data(data),
           k(subscript),
           lower(sumRowShown ? 0.0 : 1.0),
           upper(sumRowShown ? 1.0 : 20.0),
           sink_(sink),
-          choose_(choose) {}
+          choose_(choose),
+          trace_(trace) {}
 
     Data& data;
     const std::int16_t k;
@@ -88,31 +89,50 @@ public:
     }
     bool NotCalculable() {
         math_.fail();
-        return Refuse(kMsgNotCalculable);
+        return Refuse(kMsgNotCalculable, Stop::NotCalculable);
     }
     bool Put(int i, double v) {
+        trace_.computed.push_back({i, v});
         if (!Check(v)) return false;
         data[static_cast<std::size_t>(i)] = v;
         return true;
     }
     bool SetA1(double v) {
+        trace_.computed.push_back({kFirstTerm, v});
         if (!Check(v)) return false;
         a1 = v;
         return true;
     }
 
-    // Shows a refusal once and ends the run.
-    bool Refuse(const Message& message) {
-        if (!refused_) sink_.show(message);
+    // Shows a refusal once and ends the run; the trace keeps why.
+    bool Refuse(const Message& message, Stop why, int field = -1, double value = 0) {
+        if (!refused_) {
+            sink_.show(message);
+            Stopped(why, field, value);
+        }
         refused_ = true;
         return false;
+    }
+    // Ends the run without a message.
+    bool Stopped(Stop why, int field = -1, double value = 0) {
+        trace_.stop = why;
+        trace_.field = field;
+        trace_.value = value;
+        return false;
+    }
+
+    // Which rule of the key runs, for the worked solution; always true.
+    bool Branch(const char* name) {
+        trace_.branch = name;
+        return true;
     }
 
     // The whole-number test of a computed n = Data(2).
     bool WholeN() {
         const double n = data[2];
-        if (!TermsFit(n)) return Refuse(kMsgTooManyTerms);
-        if (!IsWhole(n)) return Refuse({"n=" + DecimalText(n, 3) + NL + "n must be an integer", kNotFeasible});
+        if (!TermsFit(n)) return Refuse(kMsgTooManyTerms, Stop::TooManyTerms, 2, n);
+        if (!IsWhole(n))
+            return Refuse({"n=" + DecimalText(n, 3) + NL + "n must be an integer", kNotFeasible}, Stop::NotWhole, 2, n);
         return true;
     }
 
@@ -120,6 +140,7 @@ public:
     bool Search(std::string_view key, double a, double b, double tol) {
         std::optional<std::string> formula = GeometricSearchFormula(key, k, data);
         if (!formula) return NotCalculable();
+        trace_.search = RootSearch{*formula, a, b, tol, {}, -1};
         const Expression equation = CompileFormula(EncodeFormula(*formula));
         std::vector<double> found;
         const int count = FindRoots(equation, a, b, tol, found);
@@ -131,10 +152,12 @@ public:
     // No root: "No solutions"; one: taken; several: the user chooses (0 ends the run silently).
     // The chosen root becomes Data(1).
     bool ChooseRoot(const std::vector<double>& roots) {
+        if (!trace_.search) trace_.search = RootSearch{};  // roots of a closed formula
+        trace_.search->roots = roots;
         for (double root : roots)
             if (!Check(root)) return false;
         if (!Check(0)) return false;  // an earlier step failed
-        if (roots.empty()) return Refuse(kMsgNoSolutions);
+        if (roots.empty()) return Refuse(kMsgNoSolutions, Stop::NoSolutions);
         std::size_t chosen = 0;
         if (roots.size() > 1) {
             std::string options;
@@ -145,15 +168,17 @@ public:
             const std::string caption = "hay " + std::string(" ") + std::to_string(roots.size()) + " soluciones";
             const int choice = choose_ ? choose_(caption, options) : 0;
             // The chooser answers 1..count, or 0 when cancelled; anything else counts as no choice.
-            if (choice < 1 || static_cast<std::size_t>(choice) > roots.size()) return false;
+            if (choice < 1 || static_cast<std::size_t>(choice) > roots.size()) return Stopped(Stop::ChoiceCancelled);
             chosen = static_cast<std::size_t>(choice) - 1;
         }
+        trace_.search->chosen = static_cast<int>(chosen);
         return Put(1, roots[chosen]);
     }
 
 private:
     MessageSink& sink_;
     const Chooser& choose_;
+    Trace& trace_;
     CheckedMath math_;
     bool refused_ = false;
 };
@@ -192,7 +217,7 @@ bool Solve024(Run& g) {
 bool Solve034(Run& g) {
     Data& data = g.data;
     // For k = 1 the equation is linear: r = (Sn - a1) / (Sn - an).
-    const bool found = g.k == 1 ? g.ChooseRoot({g.Div(data[4] - data[0], data[4] - data[3])})
+    const bool found = g.k == 1 ? g.Branch("k1") && g.ChooseRoot({g.Div(data[4] - data[0], data[4] - data[3])})
                                 : g.Search("034", g.lower, g.upper, 0.00000001);
     return found && g.Put(2, g.Div(g.Ln(g.Div(data[3], data[0])), g.Ln(data[1])) + g.k) && g.WholeN() &&
            g.SetA1(g.Div(data[3], g.Pow(data[1], data[2] - 1)));
@@ -226,9 +251,10 @@ bool Solve025(Run& g) {
     Data& data = g.data;
     bool found = false;
     if (g.k == 1) {
-        found = g.ChooseRoot({1 - g.Div(data[0], data[5])});
+        found = g.Branch("k1") && g.ChooseRoot({1 - g.Div(data[0], data[5])});
     } else if (g.k == 2) {
         // r (1 - r) = a2 / S: two roots, or one when they coincide.
+        g.Branch("k2");
         const double d = g.Sqrt(1 - 4 * g.Div(data[0], data[5]));
         const double first = (1 - d) / 2;
         found = first == 0.5 ? g.ChooseRoot({0.5}) : g.ChooseRoot({first, 1 - first});
@@ -272,7 +298,7 @@ bool Solve245(Run& g) {
 bool Solve345(Run& g) {
     Data& data = g.data;
     if (!g.Put(1, g.Div(data[5] - data[4], data[5] - data[4] + data[3]))) return false;
-    if (data[1] >= 1) return g.Refuse({"result r>1 (" + NumText(data[1], 3), kNotFeasible});
+    if (data[1] >= 1) return g.Refuse({"result r>1 (" + NumText(data[1], 3), kNotFeasible}, Stop::RatioAboveOne, 1, data[1]);
     return g.SetA1((1 - data[1]) * data[5]) && g.Put(0, g.TermFromA1()) &&
            g.Put(2, g.Div(g.Ln(std::fabs(g.Div(data[3], g.a1))), g.Ln(std::fabs(data[1]))) + 1) && g.WholeN();
 }
@@ -350,16 +376,19 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
     const std::string kStr = std::to_string(k);
     const std::string nText = fields.get(Field::GeometricCount);
 
+    out.trace.key = key;
+    out.trace.k = k;
     const CaseRow* row = FindCase(key);
     if (!row) return;  // the scans make only keys of the table
     if (!row->solve) {
+        out.trace.stop = row->refusal == &kMsgNotDetermined ? Stop::NotDetermined : Stop::NoRule;
         sink.show(*row->refusal);
         return;
     }
-    Run g(data, k, sumRowShown, sink, choose);
+    Run g(data, k, sumRowShown, sink, choose, out.trace);
     // k - 1 and n - 1 are 16-bit counts (exponents, the terms loop): refuse what does not fit.
     if (k == std::numeric_limits<std::int16_t>::min() || (key.find('2') != std::string::npos && !TermsFit(data[2]))) {
-        g.Refuse(kMsgTooManyTerms);
+        g.Refuse(kMsgTooManyTerms, Stop::TooManyTerms, 2, data[2]);
         return;
     }
     if (!row->solve(g)) return;
@@ -373,6 +402,7 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
         double s = 0;
         if (decreasing) {
             s = g.Div(g.a1, 1 - r);
+            out.trace.computed.push_back({5, s});
             if (!g.Check(s)) return;
             sumText = NumText(s, 3);
         }
@@ -388,7 +418,7 @@ void SolveGeometricCase(const std::string& key, const std::string& mask, const F
 
     // Given and computed n have been checked already; this guards the loop itself.
     if (!TermsFit(data[2])) {
-        g.Refuse(kMsgTooManyTerms);
+        g.Refuse(kMsgTooManyTerms, Stop::TooManyTerms, 2, data[2]);
         return;
     }
     const int m = *RoundToInt16(data[2] - 1);
@@ -452,6 +482,8 @@ void SolveWithSum(const FieldTexts& fields, std::string& id1g, bool sumRowShown,
     const std::string kept = std::isfinite(data[5]) ? NumText(data[5], 3) : std::string();
     double s = 0;
     if (!ReadNumber(fields.get(Field::GeometricInfiniteSum), s, sink)) {
+        out.trace.stop = Stop::Unreadable;
+        out.trace.field = 5;
         out.writes.push_back({Field::GeometricInfiniteSum, kept});
         return;
     }
@@ -459,11 +491,20 @@ void SolveWithSum(const FieldTexts& fields, std::string& id1g, bool sumRowShown,
     const ScanRules rules{2, ScanRules::Later::NotRead, true, ReadNumber};
     GivenFields given = ScanGiven(fields, kQuantities, rules, sink, [&](int i, Seen seen, double value) {
         if (seen == Seen::Given) data[static_cast<std::size_t>(i)] = value;
-        if (seen == Seen::Unreadable) data[static_cast<std::size_t>(i)] = 0;
+        if (seen == Seen::Unreadable) {
+            data[static_cast<std::size_t>(i)] = 0;
+            out.trace.field = i;
+        }
         return true;
     });
-    if (given.ended) return;
+    if (given.ended) {
+        out.trace.key = given.key + '5';
+        out.trace.stop = Stop::Unreadable;
+        return;
+    }
     if (given.key.size() < 2) {
+        out.trace.key = given.key + '5';
+        out.trace.stop = Stop::TooFewData;
         sink.show(kMsgNeedThreeSumRow);
         return;
     }
@@ -482,11 +523,18 @@ void ScanForOk(const FieldTexts& fields, std::string& id1g, bool sumRowShown, Da
     const GivenFields given = ScanGiven(fields, kQuantities, rules, sink, [&](int i, Seen seen, double value) {
         if (seen != Seen::Given) return true;
         data[static_cast<std::size_t>(i)] = value;
+        out.trace.key += static_cast<char>('0' + i);
         if (i == 1 && value == 1) {
+            out.trace.stop = Stop::RatioIsOne;
+            out.trace.field = i;
+            out.trace.value = value;
             sink.show(kMsgRatioIsOne);
             return false;
         }
         if (i == 2 && value < 2) {
+            out.trace.stop = Stop::CountBelowTwo;
+            out.trace.field = i;
+            out.trace.value = value;
             sink.show(kMsgNBelowTwo);
             return false;
         }
@@ -494,6 +542,7 @@ void ScanForOk(const FieldTexts& fields, std::string& id1g, bool sumRowShown, Da
     });
     if (given.ended) return;
     if (given.key.size() < 3) {
+        out.trace.stop = Stop::TooFewData;
         sink.show(kMsgThreeData);
         return;
     }
@@ -542,6 +591,7 @@ Outcome SolveGeometric(const SolveRequest& r) {
         ScanForOk(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
     else
         SolveWithSum(r.fields, id1g, r.sumRowShown, r.data, r.sink, r.choose, out);
+    out.trace.values = r.data;
     return out;
 }
 

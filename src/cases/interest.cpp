@@ -1,5 +1,6 @@
 #include "interest.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -271,11 +272,15 @@ std::string Expand(std::string_view pattern, const std::array<std::string, 3>& s
     return out;
 }
 
-// The smallest rate in (0, 90] that solves the equation, if any.
-std::optional<double> SmallestRoot(std::string equation) {
+// The smallest rate in (0, 90] that solves the equation, if any; the search is kept in search.
+std::optional<double> SmallestRoot(std::string equation, RootSearch& search) {
+    search = RootSearch{equation, 0, 90, 1e-8, {}, -1};
     const Expression compiled = CompileFormula(EncodeFormula(equation));
     std::vector<double> roots;
-    if (FindRoots(compiled, 0, 90, 1e-8, roots) == 0) return std::nullopt;
+    const int count = FindRoots(compiled, 0, 90, 1e-8, roots);
+    for (int i = 1; i <= count; ++i) search.roots.push_back(roots[static_cast<std::size_t>(i)]);
+    if (count == 0) return std::nullopt;
+    search.chosen = 0;
     return roots[1];
 }
 
@@ -295,6 +300,15 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     const std::array<Field, kPositions> positions = {InterestField(p, 0), InterestField(p, 1), InterestField(p, 2),
                                                      InterestField(p, 3)};
 
+    Trace& trace = out.trace;
+    const auto stop = [&](Stop why, int field = -1, double value = 0) {
+        trace.stop = why;
+        trace.field = field;
+        trace.value = value;
+        std::copy_n(data.begin(), kPositions, trace.values.begin());
+        if (field >= 0) trace.values[static_cast<std::size_t>(field)] = value;
+    };
+
     // The scan: the first three positive values are the data, a fourth filled field is not read.
     const ScanRules rules{3, ScanRules::Later::NotRead, false, ReadValue};
     const GivenFields given = ScanGiven(fields, positions, rules, sink, [&](int i, Seen seen, double value) {
@@ -302,7 +316,9 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
             data[static_cast<std::size_t>(i)] = 0;
             return true;
         }
+        trace.key += static_cast<char>('0' + i);
         if (value <= 0) {
+            stop(Stop::NotPositive, i, value);
             sink.show(kMsgOnlyPositive);
             return false;
         }
@@ -313,6 +329,7 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     const std::string& key = given.key;
     const std::string& mask = given.mask;
     if (key.size() < 3) {
+        stop(Stop::TooFewData);
         sink.show(kMsgThreeData);
         return out;
     }
@@ -333,6 +350,7 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     std::string statement = Expand(words.opening, shown, kind);
     if (words.capitalMustGrow && !(q[0] < q[3])) {
         out.statement = statement;
+        stop(Stop::CapitalMustGrow);
         sink.show(kMsgCapitalMustGrow);
         return out;
     }
@@ -343,13 +361,16 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
         CheckedMath math;
         result = solver.formula(q, math);
         if (math.failed()) {
+            stop(Stop::NotCalculable, row.result, result);
             sink.show(kMsgNotCalculable);
             return out;
         }
     } else {
         out.statement = statement;
-        auto root = SmallestRoot(solver.equation(NumText(q[0], 6), NumText(q[3], 6), GeneralText(q[2])));
+        trace.search.emplace();
+        auto root = SmallestRoot(solver.equation(NumText(q[0], 6), NumText(q[3], 6), GeneralText(q[2])), *trace.search);
         if (!root) {
+            stop(Stop::NoSolutions);
             sink.show(kMsgNoSolutions);
             return out;
         }
@@ -357,6 +378,8 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
     }
     if (row.roundTo3) result = RoundTo3(result);
     data[static_cast<std::size_t>(row.result)] = result;
+    std::copy_n(data.begin(), kPositions, trace.values.begin());
+    trace.computed.push_back({row.result, result});
 
     const std::string resultText = DecimalText(result, 2) + Unit(row.result, smbText);
     out.statement = statement;

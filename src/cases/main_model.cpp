@@ -31,6 +31,7 @@ void MainModel::start(const std::string& symbolFileText) {
     data_.fill(0);
     exercises_.fill({});
     lastSolved_.fill(std::nullopt);
+    lastRun_.fill(std::nullopt);
     symbols_ = Symbols();
     symbols_.load(symbolFileText);
     curCase_ = -1;
@@ -76,6 +77,11 @@ const std::optional<SolvedInputs>& MainModel::lastSolved(int c) const {
     return ValidCase(c) ? lastSolved_[static_cast<std::size_t>(c)] : none;
 }
 
+const std::optional<LastRun>& MainModel::lastRun(int c) const {
+    static const std::optional<LastRun> none;
+    return ValidCase(c) ? lastRun_[static_cast<std::size_t>(c)] : none;
+}
+
 void MainModel::run(int c, GeometricEntry entry, MessageSink& sink, const Chooser& choose) {
     SolvedInputs inputs{{}, symbols_.label(), entry == GeometricEntry::SumRow, sumRowShown_, 0};
     for (Field f : Case(c).inputs) inputs.texts.push_back(fields_.get(f));
@@ -87,6 +93,7 @@ void MainModel::run(int c, GeometricEntry entry, MessageSink& sink, const Choose
     const SolveRequest request{fields_, data_, sink, recordChoice, symbolText, sumRowShown_, entry};
     const Outcome outcome = Case(c).solve(request);
     apply(c, outcome);
+    lastRun_[static_cast<std::size_t>(c)] = LastRun{outcome, symbols_.label()};
     if (outcome.saveEnabled) lastSolved_[static_cast<std::size_t>(c)] = std::move(inputs);
 }
 
@@ -117,6 +124,7 @@ void MainModel::reset(int c) {
     }
     saveEnabled_[static_cast<std::size_t>(c)] = false;
     lastSolved_[static_cast<std::size_t>(c)].reset();
+    lastRun_[static_cast<std::size_t>(c)].reset();
     doneCases_ = DeleteFirst(doneCases_, Digit(c));
     if (doneCases_.empty()) saveAllEnabled_ = false;
 }

@@ -29,6 +29,13 @@ struct SolvedInputs {
     int choice = 0;                  // the option chooser's answer, 0 when it did not show
 };
 
+// The last run of a case, solved or refused: what it wrote and worked out, and the monetary
+// symbol it wrote after amounts. Its worked solution and the reason of a refusal come from it.
+struct LastRun {
+    Outcome outcome;
+    std::string symbol;
+};
+
 class MainModel {
 public:
     MainModel();
@@ -54,6 +61,9 @@ public:
     // What case c was last solved from (by Ok, Generate or the sum row); none before that and
     // after its Reset.
     const std::optional<SolvedInputs>& lastSolved(int c) const;
+    // The last run of case c (Ok, Generate or the sum row), whatever its outcome; none before
+    // that and after its Reset.
+    const std::optional<LastRun>& lastRun(int c) const;
 
     // ---- events
     // The user changed the text of a field: its change handling runs.
@@ -106,6 +116,7 @@ private:
     std::array<Exercise, kCaseCount> exercises_{};
     Symbols symbols_;
     std::array<std::optional<SolvedInputs>, kCaseCount> lastSolved_{};
+    std::array<std::optional<LastRun>, kCaseCount> lastRun_{};
 };
 
 }  // namespace kalvero::cases

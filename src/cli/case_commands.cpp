@@ -1,5 +1,6 @@
 #include "cases/case_table.h"
 #include "cases/random.h"
+#include "solutions/solution.h"
 #include "cli_desktop.h"
 #include "commands.h"
 
@@ -25,6 +26,16 @@ CaseRequest ParseCaseRequest(const Args& args, const char* usage, bool seeds) {
             r.shown = true;
         } else if (a == "--choose") {
             r.choose = static_cast<int>(IntegerArg(value("--choose"), "--choose", 0, 32767));
+        } else if (a == "--language") {
+            const std::string& word = value("--language");
+            if (word == "en")
+                r.language = 0;
+            else if (word == "ca")
+                r.language = 1;
+            else if (word == "es")
+                r.language = 2;
+            else
+                throw UsageError("--language takes en, ca or es");
         } else if (a == "--seed") {
             if (!seeds) throw UsageError("--seed belongs to generate");
             r.seed = static_cast<std::uint64_t>(IntegerArg(value("--seed"), "--seed", 0, 2147483647));
@@ -45,6 +56,28 @@ nlohmann::json FieldsJson(const std::vector<FieldWrite>& writes) {
     nlohmann::json fields = nlohmann::json::object();
     for (const FieldWrite& w : writes) fields[std::string(ControlName(w.field))] = w.text;
     return fields;
+}
+
+// The worked solution's keys: "steps", "reason" and "hints" (null for both unless solved).
+void AddSolution(const CaseRequest& r, const Outcome& o, nlohmann::json& out) {
+    const solutions::Solution s = solutions::Explain(r.c, o, r.symbol, r.language);
+    nlohmann::json steps = nlohmann::json::array();
+    for (const solutions::Step& step : s.steps)
+        steps.push_back(
+            {{"quantity", step.quantity}, {"formula", step.formula}, {"substituted", step.substituted}, {"result", step.result}});
+    out["steps"] = steps;
+    out["reason"] = s.reason;
+    nlohmann::json hints = {{"spreadsheet", nullptr}, {"calculator", nullptr}};
+    if (s.hints && s.hints->calculator) {
+        const solutions::TimeValue& tv = *s.hints->calculator;
+        hints["spreadsheet"] = s.hints->spreadsheet;
+        hints["calculator"] = {{"N", tv.n},     {"I%", tv.ratePercent}, {"PV", tv.pv},
+                               {"PMT", tv.pmt}, {"FV", tv.fv},          {"payments", tv.paymentsAtBeginning ? "begin" : "end"}};
+    } else if (s.hints) {
+        hints["spreadsheet"] = s.hints->spreadsheet;
+        hints["calculator"] = s.hints->sequence;
+    }
+    out["hints"] = hints;
 }
 
 nlohmann::json Run(const CaseRequest& r, FieldTexts& texts, CliDesktop& desktop) {
@@ -74,6 +107,7 @@ nlohmann::json Run(const CaseRequest& r, FieldTexts& texts, CliDesktop& desktop)
     out["statement"] = o.statement.value_or("");
     out["answer"] = o.answer.value_or("");
     out["save_enabled"] = o.saveEnabled;
+    AddSolution(r, o, out);
     return out;
 }
 

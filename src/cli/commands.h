@@ -25,8 +25,8 @@ double NumberArg(const std::string& text, const char* what);
 long IntegerArg(const std::string& text, const char* what, long lo, long hi);
 
 // The arguments of a case's commands (solve, generate, schedule): CASE, its input texts and the
-// options --symbol S, --sum-row, --shown, --choose N (case 2's sum row and ratio choice) and,
-// where seeds is true, --seed N.
+// options --symbol S, --sum-row, --shown, --choose N (case 2's sum row and ratio choice),
+// --language en|ca|es and, where seeds is true, --seed N.
 struct CaseRequest {
     int c = 0;
     std::vector<std::string> texts;
@@ -35,6 +35,7 @@ struct CaseRequest {
     bool shown = false;
     int choose = 0;
     std::optional<std::uint64_t> seed;
+    int language = 0;  // of the worked solution's reasons and words: --language en|ca|es
 };
 CaseRequest ParseCaseRequest(const Args& args, const char* usage, bool seeds);
 

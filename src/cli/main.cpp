@@ -30,8 +30,14 @@ const char* kUsage = R"(kalvero-cli: the Kalvero calculator core on the command 
       --sum-row    case 2: solve from the sum row instead of Ok
       --shown      case 2: the sum row is shown when the run starts
       --choose N   case 2: the option chooser's answer (0, the default, cancels)
+      --language L the worked solution's words: en (default), ca or es
       Output: {"case", "messages", "chooser", "fields", "sum_row" (case 2), "statement",
-               "answer", "save_enabled"} and, for generate, "inputs".
+               "answer", "save_enabled", "steps", "reason", "hints"} and, for generate,
+               "inputs". "steps": [{"quantity", "formula", "substituted", "result"}] in the
+               order computed; "reason": why a refused case was refused ("" when solved);
+               "hints": {"spreadsheet", "calculator"}: cases 4..7 a spreadsheet formula and
+               {"N", "I%", "PV", "PMT", "FV", "payments": "begin"|"end"}, cases 0..3 "" and the
+               sequence mode's formula; null for both when the case was not solved.
 
   kalvero-cli schedule CASE TEXT... [options]
                                        the table of a solved case, period by period

@@ -24,6 +24,20 @@ std::string ExerciseBlock(const Exercise& exercise) {
     return block;
 }
 
+std::string ExerciseBlock(const Exercise& exercise, const std::vector<std::string>& solutionLines) {
+    std::string block = exercise.Statement;
+    block += NL;
+    block += "R:     ";
+    block += exercise.Answer;
+    block += NL;
+    for (const std::string& line : solutionLines) {
+        block += line;
+        block += NL;
+    }
+    block += NL;
+    return block;
+}
+
 WriteResult AppendText(const std::string& path, const std::string& text) {
     const files::WriteResult written = files::AppendWhole(path, text);
     if (!written.ok) return {false, SystemReason(written.error)};
@@ -146,6 +160,13 @@ SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::s
     const std::string path = ChooseSaveFile(desktop, currentFolder);
     if (path.empty()) return SaveResult::Cancelled;
     return AppendAndConfirm(path, ExerciseBlock(exercise), desktop, language);
+}
+
+SaveResult SaveExercise(const Exercise& exercise, const std::vector<std::string>& solutionLines, Desktop& desktop,
+                        const std::string& currentFolder, int language) {
+    const std::string path = ChooseSaveFile(desktop, currentFolder);
+    if (path.empty()) return SaveResult::Cancelled;
+    return AppendAndConfirm(path, ExerciseBlock(exercise, solutionLines), desktop, language);
 }
 
 SaveResult SaveExercises(int which, const std::string& saveList, const ExerciseTable& exercises, Desktop& desktop,

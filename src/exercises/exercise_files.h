@@ -25,6 +25,8 @@ inline constexpr const char* kViewerTitle = "Problem";
 
 // The text one exercise adds to a file.
 std::string ExerciseBlock(const Exercise& exercise);
+// The same with the lines of its worked solution after the answer line, before the empty line.
+std::string ExerciseBlock(const Exercise& exercise, const std::vector<std::string>& solutionLines);
 
 struct WriteResult {
     bool ok = false;
@@ -55,6 +57,9 @@ enum class SaveResult { Cancelled, Saved, Failed };
 // confirmation box; a file that cannot be written gets one message box instead. language: the
 // dialogs' language of the boxes (0 English, 1 Catalan, 2 Spanish), as for every call below.
 SaveResult SaveExercise(const Exercise& exercise, Desktop& desktop, const std::string& currentFolder, int language);
+// The same with the worked solution's lines under the answer.
+SaveResult SaveExercise(const Exercise& exercise, const std::vector<std::string>& solutionLines, Desktop& desktop,
+                        const std::string& currentFolder, int language);
 
 // Opens the exercise viewer with a title and a copy of one exercise.
 using ShowExerciseFn = std::function<void(const std::string& title, const Exercise& exercise)>;

@@ -1,5 +1,6 @@
 #include "exercise_viewer.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -20,12 +21,16 @@ struct ViewerTexts {
     const char* answer;     // EtResp
     const char* caption;    // the window at load
     const char* save;       // what a screen reader says for BtG
+    const char* solution;   // ChkSolution
 };
 const ViewerTexts kTexts[3] = {
-    {"Exercise", "Answer", "Problem", "Save"},
-    {"Enunciat", "Resposta", "Problema", "Desa"},
-    {"Enunciado", "Respuesta", "Problema", "Guardar"},
+    {"Exercise", "Answer", "Problem", "Save", "Save the worked solution too"},
+    {"Enunciat", "Resposta", "Problema", "Desa", "Desa també la solució pas a pas"},
+    {"Enunciado", "Respuesta", "Problema", "Guardar", "Guardar también la solución paso a paso"},
 };
+
+// Where ChkSolution sits, in twips: beside the statement's label, left of BtG.
+constexpr int kSolutionLeft = 1500, kSolutionTop = 150, kSolutionWidth = 4800, kSolutionHeight = 380;
 
 // The design's font is 13 pixels high; a larger one scales the whole window with it.
 constexpr double kDesignLineHeight = 13.0;
@@ -88,9 +93,14 @@ ExerciseViewer::ExerciseViewer(Desktop& desktop, QWidget* owner, std::function<s
     save_->setAutoRaise(false);
     connect(save_, &QToolButton::clicked, this, [this] { save(); });
 
+    withSolution_ = new QCheckBox(QString::fromUtf8(t.solution), this);
+    Name(withSolution_, "ChkSolution", QString::fromUtf8(t.solution));
+    withSolution_->setEnabled(false);  // until a case with a worked solution is shown
+
     setWindowTitle(QString::fromUtf8(t.caption));
     setTabOrder(statement_, answer_);
-    setTabOrder(answer_, save_);
+    setTabOrder(answer_, withSolution_);
+    setTabOrder(withSolution_, save_);
 
     // Load: the size in twips as the window opens; the first resize then gives dW = dH = 0.
     resize(qRound(exercises::ViewerLayout::kWidth * pixelsPerTwip_),
@@ -101,7 +111,9 @@ ExerciseViewer::ExerciseViewer(Desktop& desktop, QWidget* owner, std::function<s
     place();
 }
 
-void ExerciseViewer::showExercise(const std::string& title, const Exercise& exercise) {
+void ExerciseViewer::showExercise(const std::string& title, const Exercise& exercise, std::vector<std::string> worked) {
+    worked_ = std::move(worked);
+    withSolution_->setEnabled(!worked_.empty());
     setWindowTitle(QString::fromStdString(title));
     statement_->setPlainText(FromCrLf(exercise.Statement));
     answer_->setPlainText(FromCrLf(exercise.Answer));
@@ -115,6 +127,8 @@ Exercise ExerciseViewer::editedExercise() const {
 }
 
 exercises::SaveResult ExerciseViewer::save() {
+    if (withSolution_->isChecked() && !worked_.empty())
+        return exercises::SaveExercise(editedExercise(), worked_, desktop_, currentFolder_(), language_);
     return exercises::SaveExercise(editedExercise(), desktop_, currentFolder_(), language_);
 }
 
@@ -136,12 +150,14 @@ void ExerciseViewer::place() {
     put(answerLabel_, layout_.etResp(), true);
     put(answer_, layout_.idResp());
     put(save_, layout_.btG());
+    put(withSolution_, {kSolutionLeft, kSolutionTop, kSolutionWidth, kSolutionHeight}, true);
 }
 
 ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner,
-                             const std::string& title, const Exercise& exercise, int language) {
+                             const std::string& title, const Exercise& exercise, int language,
+                             std::vector<std::string> worked) {
     if (!viewer) viewer = new ExerciseViewer(desktop, owner, {}, language);
-    viewer->showExercise(title, exercise);
+    viewer->showExercise(title, exercise, std::move(worked));
     return viewer;
 }
 

@@ -7,12 +7,14 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cases/exercise.h"
 #include "exercises/exercise_files.h"
 #include "exercises/viewer_layout.h"
 #include "seam/seam.h"
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -27,11 +29,13 @@ public:
     explicit ExerciseViewer(Desktop& desktop, QWidget* owner = nullptr, std::function<std::string()> currentFolder = {},
                             int language = 0);
 
-    // ShowExercise: the caption, the statement and the answer, then shown modelessly.
-    void showExercise(const std::string& title, const Exercise& exercise);
+    // ShowExercise: the caption, the statement and the answer, then shown modelessly. worked:
+    // the lines of the case's worked solution, which the ChkSolution box adds under the answer.
+    void showExercise(const std::string& title, const Exercise& exercise, std::vector<std::string> worked = {});
     // The boxes' texts as they stand now, with CR LF line breaks.
     Exercise editedExercise() const;
-    // BtG click: the edited texts through SaveExercise (chooser, append, confirmation).
+    // BtG click: the edited texts through SaveExercise (chooser, append, confirmation), with the
+    // worked solution under the answer while ChkSolution is checked.
     exercises::SaveResult save();
 
     const exercises::ViewerLayout& layout() const { return layout_; }
@@ -54,11 +58,14 @@ private:
     QPlainTextEdit* statement_ = nullptr;
     QPlainTextEdit* answer_ = nullptr;
     QToolButton* save_ = nullptr;
+    QCheckBox* withSolution_ = nullptr;
+    std::vector<std::string> worked_;
 };
 
 // ShowExercise for the main window: creates the viewer when there is none (the first time, or
 // after the user closed it) and shows the exercise in it.
 ExerciseViewer* ShowExercise(QPointer<ExerciseViewer>& viewer, Desktop& desktop, QWidget* owner,
-                             const std::string& title, const Exercise& exercise, int language = 0);
+                             const std::string& title, const Exercise& exercise, int language = 0,
+                             std::vector<std::string> worked = {});
 
 }  // namespace kalvero::ui

@@ -145,6 +145,19 @@ void MainWindow::buildMenus() {
         tables_[c] = table;
     }
 
+    // A case's worked solution, or why its last run was refused, and how to check it elsewhere.
+    QMenu* solutionsMenu = menuBar()->addMenu(QStringLiteral("S&olutions"));
+    Name(solutionsMenu, QStringLiteral("Solutions"), QStringLiteral("Solutions"));
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        QString caption = QString::fromUtf8(cases::Case(c).name);
+        caption[0] = caption[0].toUpper();
+        QAction* solution = solutionsMenu->addAction(QStringLiteral("&%1 %2").arg(c + 1).arg(caption));
+        solution->setObjectName(Indexed(QStringLiteral("OpSolution"), c));
+        solution->setEnabled(false);
+        connect(solution, &QAction::triggered, this, [this, c] { showSolution(c); });
+        solutions_[c] = solution;
+    }
+
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
     Name(toolsMenu, QStringLiteral("Tools"), QStringLiteral("Tools"));
     QAction* edit = toolsMenu->addAction(QStringLiteral("Tools edition"));

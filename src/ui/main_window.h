@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "about_box.h"
+#include "solution_view.h"
 #include "cases/main_model.h"
 #include "cases/random.h"
 #include "tools/settings.h"
@@ -81,6 +82,8 @@ public:
     void showTable(int c);
     // One box naming the settings files left aside since the last one, if any.
     void showSettingsNotice();
+    // Solutions > case c: the worked solution of its last run, or why it was refused.
+    void showSolution(int c);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,6 +137,8 @@ private:
     QAction* saveAll_ = nullptr;
     std::vector<QAction*> tools_;
     QAction* tables_[cases::kCaseCount] = {};
+    QAction* solutions_[cases::kCaseCount] = {};
+    QPointer<SolutionView> solutionView_;
     QPointer<AboutBox> about_;
 };
 

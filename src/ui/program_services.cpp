@@ -8,6 +8,7 @@
 #include "exercises/exercise_files.h"
 #include "file_chooser_dialog.h"
 #include "qt_desktop.h"
+#include "solutions/solution.h"
 #include "tools/launch.h"
 #include "tools_editor.h"
 #include "tools_menu.h"
@@ -20,10 +21,16 @@ MainWindowOptions ProgramOptions() {
     // One viewer for the whole run, made again when the user has closed it.
     auto viewer = std::make_shared<QPointer<ExerciseViewer>>();
     hooks.saveCase = [viewer](MainWindow& w, int c) {
+        // The worked solution the viewer may add under the answer.
+        std::vector<std::string> worked;
+        if (const auto& run = w.model().lastRun(c))
+            worked = solutions::WorkedLines(solutions::Explain(c, run->outcome, run->symbol, w.settings().language),
+                                            w.settings().language);
         exercises::SaveExercises(c, w.model().saveList(), w.model().exercises(), w.desktop(),
                                  QDir::currentPath().toStdString(), w.settings().language,
-                                 [&w, viewer](const std::string& title, const Exercise& exercise) {
-                                     ShowExercise(*viewer, w.desktop(), &w, title, exercise, w.settings().language);
+                                 [&w, viewer, worked](const std::string& title, const Exercise& exercise) {
+                                     ShowExercise(*viewer, w.desktop(), &w, title, exercise, w.settings().language,
+                                                  worked);
                                  });
     };
     hooks.saveAll = [](MainWindow& w, const std::string& saveList) {

@@ -121,6 +121,13 @@ void MainWindow::showTable(int c) {
     refresh();
 }
 
+void MainWindow::showSolution(int c) {
+    const std::optional<cases::LastRun>& run = model_.lastRun(c);
+    if (!run) return;
+    ShowSolution(solutionView_, this, c, *run, settings_.language);
+    refresh();
+}
+
 void MainWindow::reset(int c) {
     model_.reset(c);
     refresh();
@@ -245,6 +252,8 @@ void MainWindow::refresh() {
     for (int c = 0; c < cases::kCaseCount; ++c) {
         save_[c]->setEnabled(model_.saveEnabled(c));
         tables_[c]->setEnabled(model_.lastSolved(c).has_value());
+        // A refused run has its reason to show as well as a solved one its steps.
+        solutions_[c]->setEnabled(model_.lastRun(c).has_value());
     }
     saveAll_->setEnabled(model_.saveAllEnabled());
     refreshSymbols();

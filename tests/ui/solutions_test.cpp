@@ -1,0 +1,145 @@
+// The Solutions menu and the viewer's worked solution, through the real widgets: the entry of a
+// case opens the view with the steps after Ok, and with the reason after a refusal; the
+// viewer's ChkSolution writes the steps under the answer, and nothing more when it is off.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "exercises/exercise_files.h"
+#include "support/recording_desktop.h"
+#include "support/ui_fixture.h"
+#include "ui/exercise_viewer.h"
+#include "ui/main_window.h"
+#include "ui/solution_view.h"
+
+using kalvero::uitest::Find;
+
+namespace {
+
+const kalvero::Exercise kExercise{"Calculate the capital", "C = 1150 €"};
+const std::vector<std::string> kWorked{"Worked solution:", "  C = c·(1 + r·t/100)", "  C = 1000·(1 + 5·3/100)",
+                                       "  C = 1150 €"};
+
+}  // namespace
+
+class SolutionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<kalvero::uitest::TemporaryCurrentDir>();
+        QVERIFY(dir_->ok());
+        boxes_ = std::make_unique<kalvero::uitest::ModalAnswerer>();
+        kalvero::ui::MainWindowOptions options;
+        options.quit = [] {};
+        window_ = std::make_unique<kalvero::ui::MainWindow>(std::move(options));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() {
+        window_.reset();
+        const QStringList unexpected = boxes_->unexpected;
+        const int unused = boxes_->unusedScripts();
+        boxes_.reset();
+        dir_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+        QCOMPARE(unused, 0);
+    }
+
+    void the_menu_entry_opens_the_steps_after_ok() {
+        QAction* entry = Find<QAction>(window_.get(), "OpSolution(4)");
+        QVERIFY(!entry->isEnabled());
+        QTest::keyClicks(Find<QLineEdit>(window_.get(), "IdI(0)"), "1000");
+        QTest::keyClicks(Find<QLineEdit>(window_.get(), "IdI(1)"), "5");
+        QTest::keyClicks(Find<QLineEdit>(window_.get(), "IdI(2)"), "3");
+        QTest::mouseClick(Find<QPushButton>(window_.get(), "BtOk(4)"), Qt::LeftButton);
+        QVERIFY(entry->isEnabled());
+        QVERIFY(!Find<QAction>(window_.get(), "OpSolution(5)")->isEnabled());  // other cases stay off
+
+        entry->trigger();
+        auto* view = window_->findChild<kalvero::ui::SolutionView*>(QStringLiteral("SolutionView"));
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        auto* text = Find<QPlainTextEdit>(view, "TxtSolution");
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->accessibleName(), QStringLiteral("Worked solution, simple interest"));
+        const QString shown = text->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("C = c·(1 + r·t/100)\n  C = 1000·(1 + 5·3/100)\n  C = 1150 €")),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("=1000*(1+5*3/100)")), qPrintable(shown));
+        QVERIFY(kalvero::uitest::Shot(view, "solution_simple_interest"));
+
+        QTest::mouseClick(Find<QPushButton>(window_.get(), "BtRst(4)"), Qt::LeftButton);
+        QVERIFY(!entry->isEnabled());
+    }
+
+    void after_a_refusal_the_view_says_why_beside_the_unchanged_message() {
+        boxes_->expectBox(QMessageBox::Ok);
+        QTest::keyClicks(Find<QLineEdit>(window_.get(), "IdI(12)"), "8000");
+        QTest::keyClicks(Find<QLineEdit>(window_.get(), "IdI(14)"), "10");
+        QTest::keyClicks(Find<QLineEdit>(window_.get(), "IdI(15)"), "400");
+        QTest::mouseClick(Find<QPushButton>(window_.get(), "BtOk(7)"), Qt::LeftButton);
+        QCOMPARE(boxes_->boxes.size(), std::size_t{1});
+        QCOMPARE(boxes_->boxes[0].prompt, QStringLiteral("No solutions"));
+        QCOMPARE(boxes_->boxes[0].title, QStringLiteral("Not feasible "));
+
+        Find<QAction>(window_.get(), "OpSolution(7)")->trigger();
+        auto* view = window_->findChild<kalvero::ui::SolutionView*>(QStringLiteral("SolutionView"));
+        QVERIFY(view);
+        const QString shown = Find<QPlainTextEdit>(view, "TxtSolution")->toPlainText();
+        QCOMPARE(shown, QStringLiteral("Why: 10 payments of 400 € add up to 4000 €, less than the debt of 8000 €: no "
+                                       "interest rate can make them redeem it."));
+        QVERIFY(kalvero::uitest::Shot(view, "solution_refused"));
+    }
+
+    void the_viewers_option_writes_the_solution_under_the_answer() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = (dir.path() + "/worked.txt").toStdString();
+        kalvero::RecordingDesktop desktop;
+        desktop.files = {path, path};
+        kalvero::ui::ExerciseViewer viewer(desktop, nullptr, [&] { return dir.path().toStdString(); });
+        viewer.showExercise("Problem", kExercise, kWorked);
+        auto* option = Find<QCheckBox>(&viewer, "ChkSolution");
+        QVERIFY(option->isEnabled());
+        QVERIFY(!option->isChecked());
+
+        // Off: the block as it always was.
+        QTest::mouseClick(Find<QToolButton>(&viewer, "BtG"), Qt::LeftButton);
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray plain = file.readAll();
+        file.close();
+        QCOMPARE(plain.toStdString(), "Calculate the capital\r\nR:     C = 1150 €\r\n\r\n");
+
+        // On: the lines between the answer line and the empty line.
+        option->setChecked(true);
+        QTest::mouseClick(Find<QToolButton>(&viewer, "BtG"), Qt::LeftButton);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray both = file.readAll();
+        QCOMPARE(both.mid(plain.size()).toStdString(),
+                 "Calculate the capital\r\nR:     C = 1150 €\r\nWorked solution:\r\n  C = c·(1 + r·t/100)\r\n"
+                 "  C = 1000·(1 + 5·3/100)\r\n  C = 1150 €\r\n\r\n");
+        QVERIFY(kalvero::uitest::Shot(&viewer, "viewer_with_solution_option"));
+
+        // A case without a worked solution leaves the option off.
+        viewer.showExercise("Problem", kExercise);
+        QVERIFY(!option->isEnabled());
+    }
+
+private:
+    std::unique_ptr<kalvero::uitest::TemporaryCurrentDir> dir_;
+    std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes_;
+    std::unique_ptr<kalvero::ui::MainWindow> window_;
+};
+
+QTEST_MAIN(SolutionsTest)
+#include "solutions_test.moc"
