@@ -7,6 +7,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   locales
+  # the interface's translations and Qt's own for the standard buttons
+  qt6-l10n-tools qt6-translations-l10n
+  # pdftotext reads back the worksheets' PDF in the tests
+  poppler-utils
   # the checks of the installed tree, and the Debian package of ./package.sh
   desktop-file-utils appstream man-db dpkg-dev file
 )
