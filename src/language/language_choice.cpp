@@ -22,12 +22,18 @@ bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& f
     }
     std::string text;
     if (!ReadWholeFile(folder / "Lng.txt", text, problem)) return true;
-    ItemReader reader(std::move(text));
-    if (reader.AtEnd()) return true;
-    const std::string word = reader.Next();
-    if (word.empty()) return true;
-    language = LanguageOfWord(word);
+    const std::optional<std::int16_t> chosen = LanguageOfFileText(std::move(text));
+    if (!chosen) return true;
+    language = *chosen;
     return false;
+}
+
+std::optional<std::int16_t> LanguageOfFileText(std::string text) {
+    ItemReader reader(std::move(text));
+    if (reader.AtEnd()) return std::nullopt;
+    const std::string word = reader.Next();
+    if (word.empty()) return std::nullopt;
+    return LanguageOfWord(word);
 }
 
 }  // namespace kalvero

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,8 @@ std::int16_t LanguageOfWord(std::string_view word);
 // problem (when given) says why an "Lng.txt" that is there was not read.
 bool ChooseLanguage(std::string_view commandLine, const std::filesystem::path& folder, std::int16_t& language,
                     files::ReadProblem* problem = nullptr);
+
+// The language the text of an "Lng.txt" names by its first item; nothing when that item is empty.
+std::optional<std::int16_t> LanguageOfFileText(std::string text);
 
 }  // namespace kalvero

@@ -19,15 +19,8 @@ std::string OneLine(const std::string& field) {
 
 }  // namespace
 
-bool ReadToolsFile(Settings& settings) {
-    ToolTable& tools = settings.tools;
+bool ParseToolsText(std::string text, ToolTable& tools) {
     tools.count = 0;
-    std::string text;
-    files::ReadProblem problem = files::ReadProblem::None;
-    if (!ReadWholeFile(settings.file(kToolsFileName), text, &problem)) {
-        settings.setAside(kToolsFileName, problem);
-        return false;
-    }
     ItemReader reader(std::move(text));
     Tool& scratch = tools[0];
     while (!reader.AtEnd()) {
@@ -43,6 +36,18 @@ bool ReadToolsFile(Settings& settings) {
         tools[tools.count] = scratch;
     }
     return true;
+}
+
+bool ReadToolsFile(Settings& settings) {
+    ToolTable& tools = settings.tools;
+    tools.count = 0;
+    std::string text;
+    files::ReadProblem problem = files::ReadProblem::None;
+    if (!ReadWholeFile(settings.file(kToolsFileName), text, &problem)) {
+        settings.setAside(kToolsFileName, problem);
+        return false;
+    }
+    return ParseToolsText(std::move(text), tools);
 }
 
 std::string ToolsFileText(const ToolTable& tools) {

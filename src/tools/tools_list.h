@@ -19,6 +19,9 @@ inline constexpr const char* kToolsFileName = "Tools.rel";
 // its end or to a record with an empty title. False when it is missing or unreadable (count 0)
 // or holds a thirteenth record: count is then 12 and tools 1..12 hold the twelve that fit.
 bool ReadToolsFile(Settings& settings);
+// The same from the file's text: fills tools (count and 1..count), true unless a thirteenth
+// record was left out.
+bool ParseToolsText(std::string text, ToolTable& tools);
 
 // The text of "Tools.rel" for tools 1..count: four lines per tool, then one empty line, every
 // line ended by CR LF. A line break inside a field is written as a blank, since it would shift

@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One leading "+" is removed before anything else, so it changes nothing.
     if (!text.empty() && text[0] != '+' && size < kMaxTextLength) {
         RecordingDesktop plusSink;
-        const double plusValue = Calc("+" + std::string(text), plusSink);
+        std::string plus(1, '+');
+        plus.append(text);
+        const double plusValue = Calc(plus, plusSink);
         Require(plusValue == value, "a leading + changed the value");
         Require(plusSink.messages == sink.messages, "a leading + changed the messages");
     }

@@ -1,10 +1,11 @@
-// Every calculator on the same field texts. Input: the field texts, separated by newline or NUL
-// bytes (at most 8 are used: the first 7 are the fields, the 8th steers the root chooser). The
-// texts go to each case's input fields in reading order (the case table's); the geometric case
-// runs from Ok and from the sum row, with the row hidden and shown. All runs share one Data, as
-// the window's solvers do. Checks: no "nan" or "inf" in any field, list, statement, answer, prompt
-// or chooser option; number fields and list items hold number texts only; a run that does not
-// enable Save writes no result (only the reset subscript or the restored S).
+// Every calculator on fuzzed field texts. Input layout: the first byte picks the case (its value
+// mod 8) and, for the geometric case, the entry (Ok or the sum row) and whether the sum row is
+// shown; the second byte steers the root chooser (0 cancels, k picks option k); the rest are the
+// field texts separated by newline or NUL bytes, given to the case's inputs in reading order (the
+// case table's). One case runs per input, so the fuzzer spends its time inside one calculator.
+// Checks: no "nan" or "inf" in any field, list, statement, answer, prompt or chooser option;
+// number fields and list items hold number texts only; a run that does not enable Save writes no
+// result (only the reset subscript or the restored S).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -23,7 +24,6 @@ using namespace kalvero;
 using namespace kalvero::cases;
 
 constexpr std::size_t kFieldTexts = 7;
-constexpr std::size_t kMaxTexts = kFieldTexts + 1;
 
 [[noreturn]] void Fail(const char* run, const char* what, const std::string& text) {
     std::fprintf(stderr, "fuzz_cases: %s: %s: \"%s\"\n", run, what, text.c_str());
@@ -143,54 +143,43 @@ void CheckRun(const char* run, const Outcome& o, const RecordingDesktop& desktop
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (size < 2) return 0;
+    const int c = bytes[0] % kCaseCount;
+    const unsigned variant = bytes[0] / kCaseCount;
+    const unsigned steer = bytes[1];
+
     std::vector<std::string> texts(1);
-    for (std::size_t i = 0; i < size && texts.size() <= kMaxTexts; ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c == '\n' || c == '\0')
+    for (std::size_t i = 2; i < size && texts.size() <= kFieldTexts; ++i) {
+        const char ch = static_cast<char>(bytes[i]);
+        if (ch == '\n' || ch == '\0')
             texts.emplace_back();
         else
-            texts.back() += c;
+            texts.back() += ch;
     }
-    texts.resize(kMaxTexts);
-    const std::string steer = texts[kFieldTexts];
     texts.resize(kFieldTexts);
-    auto text = [&](std::size_t i) -> const std::string& { return texts[i]; };
 
-    // The chooser answers 0 (cancel) to count from the steering text.
-    auto chooserFor = [&](RecordingDesktop& desktop) -> Chooser {
-        return [&desktop, steer](const std::string& caption, const std::string& options) {
-            const int count = static_cast<int>(std::count(options.begin(), options.end(), ';')) + 1;
-            const int answer = steer.empty() ? 1 : static_cast<unsigned char>(steer[0]) % (count + 1);
-            desktop.choices.push_back(answer);
-            return desktop.choose(caption, options);
-        };
-    };
-
-    // Every case in table order, its inputs from the texts in reading order; geometric from Ok
-    // and from the sum row, with the row hidden and shown.
-    Data data{};
     static const char* const kRuns[] = {"arithmetic",      "arithmetic means",  "geometric",      "geometric means",
                                         "simple interest", "compound interest", "capitalization", "amortization"};
-    for (int c = 0; c < kCaseCount; ++c) {
-        const CaseDescription& description = Case(c);
-        FieldTexts f;
-        std::vector<std::string> inputs;
-        for (std::size_t i = 0; i < description.inputs.size(); ++i) {
-            f.set(description.inputs[i], text(i));
-            inputs.push_back(text(i));
-        }
-        const std::string symbol = " €";
-        if (c >= 4) inputs.push_back(symbol);
-        const bool geometric = c == 2;
-        for (GeometricEntry entry : {GeometricEntry::Ok, GeometricEntry::SumRow}) {
-            for (bool shown : {false, true}) {
-                if (!geometric && (entry != GeometricEntry::Ok || shown)) continue;
-                RecordingDesktop desktop;
-                const Chooser chooser = chooserFor(desktop);
-                const SolveRequest request{f, data, desktop, chooser, symbol, shown, entry};
-                CheckRun(kRuns[c], description.solve(request), desktop, inputs);
-            }
-        }
+    const CaseDescription& description = Case(c);
+    FieldTexts f;
+    std::vector<std::string> inputs;
+    for (std::size_t i = 0; i < description.inputs.size(); ++i) {
+        f.set(description.inputs[i], texts[i]);
+        inputs.push_back(texts[i]);
     }
+    const std::string symbol = " €";
+    if (c >= 4) inputs.push_back(symbol);
+    const GeometricEntry entry = c == 2 && (variant & 1) ? GeometricEntry::SumRow : GeometricEntry::Ok;
+    const bool shown = c == 2 && (variant & 2);
+
+    RecordingDesktop desktop;
+    const Chooser chooser = [&desktop, steer](const std::string& caption, const std::string& options) {
+        const unsigned count = static_cast<unsigned>(std::count(options.begin(), options.end(), ';')) + 1;
+        desktop.choices.push_back(static_cast<int>(steer % (count + 1)));
+        return desktop.choose(caption, options);
+    };
+    Data data{};
+    const SolveRequest request{f, data, desktop, chooser, symbol, shown, entry};
+    CheckRun(kRuns[c], description.solve(request), desktop, inputs);
     return 0;
 }
