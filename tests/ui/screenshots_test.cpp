@@ -24,6 +24,7 @@
 #include "support/ui_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/solution_view.h"
 #include "ui/option_chooser.h"
 
 using kalvero::ui::MainWindow;
@@ -318,6 +319,14 @@ void ScreenshotsTest::every_window_renders_to_a_picture() {
     const QStringList cut = CutTexts(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(save(&window, "main-window-generated.png"));
+
+    window.showSolution(7);
+    auto* solution = window.findChild<kalvero::ui::SolutionView*>();
+    QVERIFY(solution);
+    QVERIFY(QTest::qWaitForWindowExposed(solution));
+    QVERIFY(solution->text().contains(QStringLiteral("=")));
+    QVERIFY(save(solution, "solution-view.png"));
+    solution->close();
 
     kalvero::ui::OptionChooser chooser(&window);
     chooser.fill("hay  2 soluciones", "r=0.14645;r=0.85355");
