@@ -16,6 +16,7 @@
 #include "support/ui_fixture.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
+#include "ui/option_chooser.h"
 #include "ui/qt_desktop.h"
 
 using kalvero::ui::InterfaceTranslators;
@@ -61,6 +62,8 @@ private slots:
     void questions_answer_in_the_language_index();
     void lone_ok_follows_the_interface_data();
     void lone_ok_follows_the_interface();
+    void option_chooser_answers_in_the_language_index_data();
+    void option_chooser_answers_in_the_language_index();
 
 private:
     std::unique_ptr<kalvero::uitest::TemporaryCurrentDir> dir_;
@@ -248,6 +251,25 @@ void TranslatedWindowsTest::lone_ok_follows_the_interface() {
     QCOMPARE(boxes_->boxes.size(), std::size_t(1));
     QCOMPARE(boxes_->boxes[0].buttonTexts.size(), 1);
     QCOMPARE(boxes_->boxes[0].buttonTexts[0] != QLatin1String("OK"), translated);
+}
+
+void TranslatedWindowsTest::option_chooser_answers_in_the_language_index_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("English") << 0 << "OK";
+    QTest::newRow("Catalan") << 1 << "D'acord";
+    QTest::newRow("Spanish") << 2 << "Aceptar";
+}
+
+// Under a Catalan interface the chooser still answers in the dialogs' language.
+void TranslatedWindowsTest::option_chooser_answers_in_the_language_index() {
+    QFETCH(int, language);
+    QFETCH(QString, ok);
+    const InterfaceTranslators translators(QLocale(QLocale::Catalan, QLocale::Spain));
+    boxes_->expectChooser(kalvero::uitest::ChooserAction::PickAndOk, 2);
+    QCOMPARE(kalvero::ui::ChooseOption("", "r=2;r=5/2", nullptr, language), 2);
+    QCOMPARE(boxes_->choosers.size(), std::size_t(1));
+    QCOMPARE(boxes_->choosers[0].okText, ok);
 }
 
 QTEST_MAIN(TranslatedWindowsTest)
