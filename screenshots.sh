@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
 # Renders Kalvero's windows offscreen to PNG files under docs/: the main window empty and with
 # every case generated from a fixed seed, the option chooser and the about box; the generated
-# main window again in a dark palette and on desktops scaled to 150 % and 200 %.
+# main window again in a dark palette, in Catalan, and on desktops scaled to 150 % and 200 %.
 # KALVERO_BUILD_DIR=<configured build folder> uses that build instead of the release preset.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 ensure_packages
 if [ -n "${KALVERO_BUILD_DIR:-}" ]; then
-  cmake --build "$KALVERO_BUILD_DIR" -j "$(jobs_count)" --target ui_screenshots_test
+  cmake --build "$KALVERO_BUILD_DIR" -j "$(jobs_count)" --target ui_screenshots_test ui_translated_windows_test
   dir=$KALVERO_BUILD_DIR
 else
-  build release ui_screenshots_test
+  build release ui_screenshots_test ui_translated_windows_test
   dir=build/release
 fi
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen KALVERO_SCREENSHOT_DIR="$PWD/docs" "$dir/tests/ui_screenshots_test" -silent
+# The main window in Catalan.
+QT_QPA_PLATFORM=offscreen KALVERO_SCREENSHOT_DIR="$PWD/docs" "$dir/tests/ui_translated_windows_test" -silent \
+  "translated_main_window_fits_its_texts:Catalan"
 # The scale of the whole desktop is read when the program starts, so once per scale.
 for scale in 1.5 2; do
   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale KALVERO_SCREENSHOT_DIR="$PWD/docs" \
     "$dir/tests/ui_screenshots_test" -silent pictures_are_sharp_at_the_screen_scale
 done
 ls -l docs/main-window-empty.png docs/main-window-generated.png docs/option-chooser.png docs/about-box.png \
-  docs/main-window-dark.png docs/main-window-150.png docs/main-window-200.png
+  docs/main-window-dark.png docs/main-window-ca.png docs/main-window-150.png docs/main-window-200.png

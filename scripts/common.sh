@@ -9,6 +9,8 @@ PACKAGES=(
   locales
   # the interface's translations and Qt's own for the standard buttons
   qt6-l10n-tools qt6-translations-l10n
+  # CMake's LinguistTools package (qt_add_translations)
+  qt6-tools-dev
   # pdftotext reads back the worksheets' PDF in the tests
   poppler-utils
   # the checks of the installed tree, and the Debian package of ./package.sh

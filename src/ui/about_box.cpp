@@ -29,7 +29,7 @@ W* Named(W* w, const char* name) {
 }  // namespace
 
 QString VersionText() {
-    return QStringLiteral("Version %1.%2.%3")
+    return AboutBox::tr("Version %1.%2.%3")
         .arg(KALVERO_VERSION_MAJOR)
         .arg(KALVERO_VERSION_MINOR)
         .arg(KALVERO_VERSION_PATCH);
@@ -53,8 +53,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     title->setFont(big);
     auto* version = Named(new QLabel(this), "lblVersion");
     auto* description =
-        Named(new QLabel(QStringLiteral("Calculations with arithmetic and geometric progressions. "
-                                        "Commercial interest, capitalization and amortization annuities"),
+        Named(new QLabel(tr("Calculations with arithmetic and geometric progressions. "
+                            "Commercial interest, capitalization and amortization annuities"),
                          this),
               "lblDescription");
     description->setWordWrap(true);
@@ -62,13 +62,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* rule = Named(new QFrame(this), "Line1");
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    auto* disclaimer = Named(new QLabel(QStringLiteral("The Kalvero project, 2026. A free teaching calculator, "
-                                                       "offered as it is, without any warranty."),
+    auto* disclaimer = Named(new QLabel(tr("The Kalvero project, 2026. A free teaching calculator, "
+                                           "offered as it is, without any warranty."),
                                         this),
                              "lblDisclaimer");
     disclaimer->setWordWrap(true);
 
-    auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    auto* ok = Named(new QPushButton(tr("OK"), this), "cmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 
@@ -101,7 +101,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     column->addLayout(bottom);
 
     // Load: the caption, the version line and the title.
-    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kTitle));
+    setWindowTitle(tr("About %1").arg(QString::fromLatin1(kTitle)));
     version->setText(VersionText());
     title->setText(QString::fromLatin1(kTitle));
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);

@@ -33,14 +33,14 @@ void AnnuityCase(QGroupBox* frame, QGridLayout* grid, int row, int c, const QStr
 }  // namespace
 
 QGroupBox* AnnuityPanel(QWidget* parent) {
-    QGroupBox* frame = Frame(parent, QStringLiteral("Panual"), QStringLiteral(" Annuities of...  "));
+    QGroupBox* frame = Frame(parent, QStringLiteral("Panual"), Panel::tr(" Annuities of...  "));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
-    AnnuityCase(frame, grid, 0, 6, QStringLiteral("capitalization  "), QStringLiteral("C =  "), QStringLiteral("C · i"),
+    AnnuityCase(frame, grid, 0, 6, Panel::tr("capitalization  "), QStringLiteral("C =  "), QStringLiteral("C · i"),
                 QStringLiteral("(1+i)((1+i)^{t} - 1)"), true);
     grid->addWidget(Rule(frame), 3, 0, 1, 2);
-    AnnuityCase(frame, grid, 4, 7, QStringLiteral("amortization "), QStringLiteral("D =  "),
+    AnnuityCase(frame, grid, 4, 7, Panel::tr("amortization "), QStringLiteral("D =  "),
                 QStringLiteral("D · i · (1+i)^{t}"), QStringLiteral("(1+i)^{t} - 1"), false);
     grid->setColumnStretch(0, 1);
     return frame;

@@ -10,7 +10,7 @@ namespace kalvero::ui {
 
 QGroupBox* ArithmeticPanel(QWidget* parent) {
     QGroupBox* frame =
-        Frame(parent, QStringLiteral("PAritm"), QStringLiteral("       Arithmetic                             "));
+        Frame(parent, QStringLiteral("PAritm"), Panel::tr("       Arithmetic                             "));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
@@ -48,7 +48,7 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     Before(frame, answer, QStringLiteral("="), idd);
     answer->addSpacing(8);
     auto* idtrms = new Field(frame, 18, true);
-    Name(idtrms, QStringLiteral("IdTrms"), Spoken("terms", 1));
+    Name(idtrms, QStringLiteral("IdTrms"), Spoken(QT_TRANSLATE_NOOP("Panel", "terms"), 1));
     answer->addWidget(idtrms, 1);
     grid->addLayout(answer, 5, 0);
     grid->addLayout(CaseButtons(frame, 1), 4, 1, 2, 1, Qt::AlignTop);

@@ -89,7 +89,7 @@ ExerciseViewer::ExerciseViewer(Desktop& desktop, QWidget* owner, std::function<s
     save_ = new QToolButton(this);
     Name(save_, "BtG", QString::fromUtf8(t.save));
     save_->setIcon(PictureIcon(Picture::Save));
-    save_->setToolTip(QStringLiteral(" Guardar "));
+    save_->setToolTip(tr(" Guardar "));
     save_->setAutoRaise(false);
     connect(save_, &QToolButton::clicked, this, [this] { save(); });
 

@@ -48,7 +48,7 @@ QLabel* SumLabel(QWidget* parent) {
 
 QGroupBox* GeometricPanel(QWidget* parent) {
     QGroupBox* frame =
-        Frame(parent, QStringLiteral("PGeom"), QStringLiteral("       Geometric                             "));
+        Frame(parent, QStringLiteral("PGeom"), Panel::tr("       Geometric                             "));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
@@ -66,7 +66,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     formulas->addWidget(Caption(frame, QStringLiteral("S<sub>n</sub> =")));
     formulas->addWidget(Fraction(frame, QStringLiteral("a<sub>n</sub>·r - a<sub>1</sub>"), QStringLiteral("r-1")));
     formulas->addSpacing(20);
-    formulas->addWidget(Caption(frame, QStringLiteral("decr:")));
+    formulas->addWidget(Caption(frame, Panel::tr("decr:")));
     formulas->addWidget(Caption(frame, QStringLiteral("S  =")));
     formulas->addWidget(Fraction(frame, QStringLiteral("a<sub>1</sub>"), QStringLiteral("1 - r")));
     formulas->addStretch(1);
@@ -75,7 +75,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     // The sum row: hidden S field, disabled labels and button until ShowSumRow(true).
     auto* sumRow = new QHBoxLayout;
     sumRow->setSpacing(4);
-    auto* decr = Caption(frame, QStringLiteral("decreasant:"));
+    auto* decr = Caption(frame, Panel::tr("decreasant:"));
     Name(decr, QStringLiteral("Etdecr"));
     sumRow->addWidget(decr);
     QLabel* ets = SumLabel(frame);
@@ -89,7 +89,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     idg5->hide();
     sumRow->addWidget(idg5);
     auto* oks = new QPushButton(QStringLiteral("Ok"), frame);
-    Name(oks, QStringLiteral("OkS"), Spoken("Ok with the sum S", 2));
+    Name(oks, QStringLiteral("OkS"), Spoken(QT_TRANSLATE_NOOP("Panel", "Ok with the sum S"), 2));
     oks->setAutoDefault(false);
     sumRow->addWidget(oks);
     sumRow->addStretch(1);
@@ -114,8 +114,8 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     Before(frame, answer, QStringLiteral("="), idr);
     answer->addSpacing(8);
     auto* idtg = new Field(frame, 18, true);
-    Name(idtg, QStringLiteral("IdTG"), Spoken("terms", 3));
-    Before(frame, answer, QStringLiteral("t e r m s"), idtg);
+    Name(idtg, QStringLiteral("IdTG"), Spoken(QT_TRANSLATE_NOOP("Panel", "terms"), 3));
+    Before(frame, answer, Panel::tr("t e r m s"), idtg);
     answer->setStretchFactor(idtg, 1);
     grid->addLayout(answer, 6, 0);
     grid->addLayout(CaseButtons(frame, 3), 5, 1, 2, 1, Qt::AlignTop);

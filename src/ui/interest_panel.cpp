@@ -63,7 +63,7 @@ QHBoxLayout* AmountRow(QWidget* parent, int c, const QString& first, const QStri
 }
 
 QGroupBox* InterestPanel(QWidget* parent) {
-    QGroupBox* frame = Frame(parent, QStringLiteral("PInteresComercial"), QStringLiteral("         Interest    "));
+    QGroupBox* frame = Frame(parent, QStringLiteral("PInteresComercial"), Panel::tr("         Interest    "));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(6, 6, 6, 6);  // frames within frames: keep the borders thin
     column->setSpacing(6);
@@ -73,20 +73,20 @@ QGroupBox* InterestPanel(QWidget* parent) {
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);  // the window adds typed symbols itself
     list->setCompleter(nullptr);                 // a typed symbol stays as typed
-    Name(list, QStringLiteral("LstSmbs"), QStringLiteral("Monetary symbol"));
+    Name(list, QStringLiteral("LstSmbs"), Panel::tr("Monetary symbol"));
     list->addItems({QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£")});
     list->setMinimumContentsLength(4);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    QLabel* label = Caption(frame, QStringLiteral(" Monetary symbol:    "));
+    QLabel* label = Caption(frame, Panel::tr(" Monetary symbol:    "));
     label->setBuddy(list);
     symbols->addStretch(1);
     symbols->addWidget(label);
     symbols->addWidget(list);
     column->addLayout(symbols);
 
-    column->addWidget(InterestCase(frame, 4, QStringLiteral("PInteres"), QStringLiteral("Simple interest  "),
+    column->addWidget(InterestCase(frame, 4, QStringLiteral("PInteres"), Panel::tr("Simple interest  "),
                                    QStringLiteral("C = c (1+rt/100)  ")));
-    column->addWidget(InterestCase(frame, 5, QStringLiteral("PCompost"), QStringLiteral("Compound interest  "),
+    column->addWidget(InterestCase(frame, 5, QStringLiteral("PCompost"), Panel::tr("Compound interest  "),
                                    QStringLiteral("C = c(1+r/100)^{t}")));
     return frame;
 }

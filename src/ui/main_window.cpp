@@ -37,6 +37,17 @@ namespace {
 constexpr const char* kSymbolFile = "NSmb.txt";
 constexpr int kToolItems = 12;
 
+// The cases' names as the Tables and Solutions menus show them (the core gives them in English).
+[[maybe_unused]] constexpr const char* kCaseNames[] = {
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "arithmetic progression"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "arithmetic means"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "geometric progression"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "geometric means"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "simple interest"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "compound interest"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "capitalization annuities"),
+    QT_TRANSLATE_NOOP("kalvero::ui::MainWindow", "amortization annuities")};
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
@@ -51,7 +62,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     desktop_->language = [this] { return static_cast<int>(settings_.language); };
     LoadResources();
     Name(this, QStringLiteral("FTesmo"));
-    setWindowTitle(QStringLiteral("Progressions - Interest  "));
+    setWindowTitle(tr("Progressions - Interest  "));
     setWindowIcon(ProgramIcon());
 
     chooser_ = [this](const std::string& caption, const std::string& options) {
@@ -85,7 +96,7 @@ void MainWindow::buildLayout() {
     outer->addLayout(row);
     outer->addStretch(1);  // a taller window leaves the panels at their height
 
-    QGroupBox* progressions = Frame(content, QStringLiteral("Progressions"), QStringLiteral(" Progressions   "));
+    QGroupBox* progressions = Frame(content, QStringLiteral("Progressions"), tr(" Progressions   "));
     auto* left = new QVBoxLayout(progressions);
     left->setContentsMargins(6, 6, 6, 6);  // frames within frames: keep the borders thin
     left->setSpacing(8);
@@ -118,25 +129,25 @@ void MainWindow::buildMenus() {
         refresh();
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    Name(file, QStringLiteral("Arxiu"), QStringLiteral("File"));
-    QAction* open = file->addAction(ThemeIcon("document-open"), QStringLiteral("Open"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    Name(file, QStringLiteral("Arxiu"), tr("File"));
+    QAction* open = file->addAction(ThemeIcon("document-open"), tr("Open"));
     open->setObjectName(QStringLiteral("OpObr"));
     connect(open, &QAction::triggered, this, [this, hook] { hook(hooks_.openFile); });
-    saveAll_ = file->addAction(ThemeIcon("document-save"), QStringLiteral("&Save all"));
+    saveAll_ = file->addAction(ThemeIcon("document-save"), tr("&Save all"));
     saveAll_->setObjectName(QStringLiteral("OpGuard"));
     saveAll_->setEnabled(false);
     connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
     file->addSeparator()->setObjectName(QStringLiteral("sep"));
-    QAction* exit = file->addAction(ThemeIcon("application-exit"), QStringLiteral("&Exit"));
+    QAction* exit = file->addAction(ThemeIcon("application-exit"), tr("&Exit"));
     exit->setObjectName(QStringLiteral("OpSurt"));
     connect(exit, &QAction::triggered, this, [this] { exitNow(); });
 
     // A case's schedule and chart, for the data it was last solved from.
-    QMenu* tables = menuBar()->addMenu(QStringLiteral("T&ables"));
-    Name(tables, QStringLiteral("Tables"), QStringLiteral("Tables"));
+    QMenu* tables = menuBar()->addMenu(tr("T&ables"));
+    Name(tables, QStringLiteral("Tables"), tr("Tables"));
     for (int c = 0; c < cases::kCaseCount; ++c) {
-        QString caption = QString::fromUtf8(cases::Case(c).name);
+        QString caption = tr(std::string(cases::Case(c).name).c_str());
         caption[0] = caption[0].toUpper();
         QAction* table = tables->addAction(QStringLiteral("&%1 %2").arg(c + 1).arg(caption));
         table->setObjectName(Indexed(QStringLiteral("OpTable"), c));
@@ -146,10 +157,10 @@ void MainWindow::buildMenus() {
     }
 
     // A case's worked solution, or why its last run was refused, and how to check it elsewhere.
-    QMenu* solutionsMenu = menuBar()->addMenu(QStringLiteral("S&olutions"));
-    Name(solutionsMenu, QStringLiteral("Solutions"), QStringLiteral("Solutions"));
+    QMenu* solutionsMenu = menuBar()->addMenu(tr("S&olutions"));
+    Name(solutionsMenu, QStringLiteral("Solutions"), tr("Solutions"));
     for (int c = 0; c < cases::kCaseCount; ++c) {
-        QString caption = QString::fromUtf8(cases::Case(c).name);
+        QString caption = tr(std::string(cases::Case(c).name).c_str());
         caption[0] = caption[0].toUpper();
         QAction* solution = solutionsMenu->addAction(QStringLiteral("&%1 %2").arg(c + 1).arg(caption));
         solution->setObjectName(Indexed(QStringLiteral("OpSolution"), c));
@@ -158,9 +169,9 @@ void MainWindow::buildMenus() {
         solutions_[c] = solution;
     }
 
-    QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    Name(toolsMenu, QStringLiteral("Tools"), QStringLiteral("Tools"));
-    QAction* edit = toolsMenu->addAction(QStringLiteral("Tools edition"));
+    QMenu* toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    Name(toolsMenu, QStringLiteral("Tools"), tr("Tools"));
+    QAction* edit = toolsMenu->addAction(tr("Tools edition"));
     edit->setObjectName(QStringLiteral("OpEdTools"));
     connect(edit, &QAction::triggered, this, [this, hook] { hook(hooks_.editTools); });
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sept"));
@@ -175,15 +186,15 @@ void MainWindow::buildMenus() {
         tools_.push_back(item);
     }
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
-    Name(info, QStringLiteral("Info"), QStringLiteral("Info"));
-    QAction* help = info->addAction(ThemeIcon("help-contents"), QStringLiteral("Info"));
+    QMenu* info = menuBar()->addMenu(tr("Info"));
+    Name(info, QStringLiteral("Info"), tr("Info"));
+    QAction* help = info->addAction(ThemeIcon("help-contents"), tr("Info"));
     help->setObjectName(QStringLiteral("OpInfo"));
     connect(help, &QAction::triggered, this, [this, hook] { hook(hooks_.info); });
-    QAction* web = info->addAction(QStringLiteral("Contact..."));
+    QAction* web = info->addAction(tr("Contact..."));
     web->setObjectName(QStringLiteral("OpWeb"));
     connect(web, &QAction::triggered, this, [this, hook] { hook(hooks_.contact); });
-    QAction* about = info->addAction(ThemeIcon("help-about"), QStringLiteral("About Tesmo"));
+    QAction* about = info->addAction(ThemeIcon("help-about"), tr("About Tesmo"));
     about->setObjectName(QStringLiteral("OpQuant"));
     connect(about, &QAction::triggered, this, [this] { showAbout(); });
 }

@@ -16,6 +16,22 @@ QString DefaultOptionCaption(int lng) {
     }
 }
 
+namespace {
+
+// The buttons and spoken names by the dialogs' language: OK, Cancel, the list.
+struct ChooserButtons {
+    const char* ok;
+    const char* cancel;
+    const char* options;
+};
+constexpr ChooserButtons kButtons[3] = {
+    {"OK", "Cancel", "Options"},
+    {"D'acord", "Cancel·la", "Opcions"},
+    {"Aceptar", "Cancelar", "Opciones"},
+};
+
+}  // namespace
+
 OptionChooser::OptionChooser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FTria"));
     setAccessibleDescription(QStringLiteral("FTria"));
@@ -61,6 +77,10 @@ void OptionChooser::fill(const std::string& caption, const std::string& options,
         const QString byLanguage = DefaultOptionCaption(language);
         if (!byLanguage.isEmpty()) setWindowTitle(byLanguage);
     }
+    const ChooserButtons& b = kButtons[LanguageSlot(language)];
+    ok_->setText(QString::fromUtf8(b.ok));
+    cancel_->setAccessibleName(QString::fromUtf8(b.cancel));
+    list_->setAccessibleName(QString::fromUtf8(b.options));
     list_->clear();
     std::string rest = options;
     for (std::size_t cut = rest.find(';'); cut != std::string::npos; cut = rest.find(';')) {

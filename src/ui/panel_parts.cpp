@@ -14,10 +14,12 @@
 namespace kalvero::ui {
 
 QString CaseName(int c) {
-    static const char* const names[] = {"arithmetic progression",   "arithmetic interpolation", "geometric progression",
-                                        "geometric interpolation",  "simple interest",          "compound interest",
-                                        "capitalization annuities", "amortization annuities"};
-    return (c >= 0 && c < 8) ? QString::fromLatin1(names[c]) : QString();
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Panel", "arithmetic progression"),   QT_TRANSLATE_NOOP("Panel", "arithmetic interpolation"),
+        QT_TRANSLATE_NOOP("Panel", "geometric progression"),    QT_TRANSLATE_NOOP("Panel", "geometric interpolation"),
+        QT_TRANSLATE_NOOP("Panel", "simple interest"),          QT_TRANSLATE_NOOP("Panel", "compound interest"),
+        QT_TRANSLATE_NOOP("Panel", "capitalization annuities"), QT_TRANSLATE_NOOP("Panel", "amortization annuities")};
+    return (c >= 0 && c < 8) ? Panel::tr(names[c]) : QString();
 }
 
 void Name(QWidget* w, const QString& control, const QString& spoken) {
@@ -131,24 +133,24 @@ QGridLayout* CaseButtons(QWidget* parent, int c) {
     grid->setSpacing(4);
 
     auto* ok = new QPushButton(QStringLiteral("Ok"), parent);
-    Name(ok, Indexed(QStringLiteral("BtOk"), c), QStringLiteral("Ok, ") + name);
+    Name(ok, Indexed(QStringLiteral("BtOk"), c), Panel::tr("Ok, %1").arg(name));
 
     auto* gen = new QPushButton(parent);
     gen->setIcon(GenerateIcon());
-    gen->setToolTip(c == 5               ? QStringLiteral(" Generate")
-                    : (c == 2 || c == 3) ? QStringLiteral(" Genera ")
-                                         : QStringLiteral(" Generate   "));
-    Name(gen, Indexed(QStringLiteral("BtGen"), c), QStringLiteral("Generate, ") + name);
+    gen->setToolTip(c == 5               ? Panel::tr(" Generate")
+                    : (c == 2 || c == 3) ? Panel::tr(" Genera ")
+                                         : Panel::tr(" Generate   "));
+    Name(gen, Indexed(QStringLiteral("BtGen"), c), Panel::tr("Generate, %1").arg(name));
 
     auto* rst = new QPushButton((c == 2 || c == 3) ? QStringLiteral("rst") : QStringLiteral("rst  "), parent);
-    Name(rst, Indexed(QStringLiteral("BtRst"), c), QStringLiteral("Reset, ") + name);
+    Name(rst, Indexed(QStringLiteral("BtRst"), c), Panel::tr("Reset, %1").arg(name));
 
     auto* save = new QPushButton(parent);
     save->setIcon(SaveIcon());
-    save->setToolTip(c == 5               ? QStringLiteral("  Save ")
-                     : (c == 2 || c == 3) ? QStringLiteral("  Guardar")
-                                          : QStringLiteral("  Save  "));
-    Name(save, Indexed(QStringLiteral("BtGuard"), c), QStringLiteral("Save, ") + name);
+    save->setToolTip(c == 5               ? Panel::tr("  Save ")
+                     : (c == 2 || c == 3) ? Panel::tr("  Guardar")
+                                          : Panel::tr("  Save  "));
+    Name(save, Indexed(QStringLiteral("BtGuard"), c), Panel::tr("Save, %1").arg(name));
     save->setEnabled(false);
 
     // Four even buttons, no wider than their short captions need (the style's usual minimum
@@ -174,11 +176,13 @@ QLabel* Before(QWidget* parent, QHBoxLayout* row, const QString& text, QWidget* 
     return label;
 }
 
-QString Spoken(const char* quantity, int c) { return QString::fromUtf8(quantity) + QStringLiteral(", ") + CaseName(c); }
+// The words among the quantities are marked for translation where they are passed; a symbol
+// has no translation and stays as it is.
+QString Spoken(const char* quantity, int c) { return Panel::tr(quantity) + QStringLiteral(", ") + CaseName(c); }
 
 Field* TermsList(QWidget* frame, int c, const QString& control) {
     auto* terms = new Field(frame, 30, true);
-    Name(terms, control, Spoken("terms", c));
+    Name(terms, control, Spoken(QT_TRANSLATE_NOOP("Panel", "terms"), c));
     QSizePolicy keep = terms->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     terms->setSizePolicy(keep);
@@ -198,15 +202,15 @@ QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const
     ask->setSpacing(4);
     auto* idk = new Field(frame, 3);
     Name(idk, k, Spoken("k", c));
-    Before(frame, ask, QStringLiteral("Interpolate"), idk);
-    ask->addWidget(Caption(frame, QStringLiteral("terms")));
+    Before(frame, ask, Panel::tr("Interpolate"), idk);
+    ask->addWidget(Caption(frame, Panel::tr("terms")));
     ask->addSpacing(6);
     auto* ida = new Field(frame, 6);
     Name(ida, a, Spoken("a", c));
-    Before(frame, ask, QStringLiteral("between"), ida);
+    Before(frame, ask, Panel::tr("between"), ida);
     auto* idb = new Field(frame, 6);
     Name(idb, b, Spoken("b", c));
-    Before(frame, ask, QStringLiteral("and"), idb);
+    Before(frame, ask, Panel::tr("and"), idb);
     ask->addStretch(1);
     return ask;
 }
@@ -216,7 +220,7 @@ QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, 
     auto* fields = new QHBoxLayout;
     fields->setSpacing(4);
     auto* k = new Field(frame, 2);
-    Name(k, subscript, Spoken("subscript k", c));
+    Name(k, subscript, Spoken(QT_TRANSLATE_NOOP("Panel", "subscript k"), c));
     QFont small = k->font();
     small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
     k->setFont(small);

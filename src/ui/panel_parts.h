@@ -3,6 +3,7 @@
 // buttons. Layout only: the main window wires the events.
 #pragma once
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,11 @@ class QGridLayout;
 class QHBoxLayout;
 
 namespace kalvero::ui {
+
+// The translation context of the panels' texts: Panel::tr("...").
+struct Panel {
+    Q_DECLARE_TR_FUNCTIONS(Panel)
+};
 
 // The spoken name of each case, used in the accessible names ("Ok, compound interest").
 QString CaseName(int c);

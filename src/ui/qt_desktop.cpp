@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "language/language.h"
 #include "option_chooser.h"
 
 namespace kalvero::ui {
@@ -17,6 +18,12 @@ QMessageBox::StandardButtons BoxButtons(Buttons buttons) {
                                      : QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
+QString YesText(int language) {
+    return LanguageSlot(language) == 0 ? QStringLiteral("&Yes") : QStringLiteral("&Sí");
+}
+
+QString NoText(int) { return QStringLiteral("&No"); }
+
 Answer QtDesktop::show(const Message& message) {
     if (beforeModal) beforeModal();
     QString prompt = QString::fromStdString(message.prompt);
@@ -24,6 +31,12 @@ Answer QtDesktop::show(const Message& message) {
     QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.title), prompt, BoxButtons(message.buttons),
                     parent_);
     box.setTextFormat(Qt::PlainText);  // prompts such as "If a*b<0 => ..." are not markup
+    // A lone OK is left to Qt's translation, in the interface's language.
+    if (message.buttons == Buttons::YesNo) {
+        const int lng = language ? language() : 0;
+        box.button(QMessageBox::Yes)->setText(YesText(lng));
+        box.button(QMessageBox::No)->setText(NoText(lng));
+    }
     const int pressed = box.exec();
     if (message.buttons == Buttons::YesNo) return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
     return Answer::Ok;

@@ -17,6 +17,10 @@ namespace kalvero::ui {
 // The QMessageBox icon and buttons of a message.
 QMessageBox::Icon BoxIcon(Icon icon);
 QMessageBox::StandardButtons BoxButtons(Buttons buttons);
+// The Yes and No buttons' texts (with their keys) in the dialogs' language: the questions are the
+// dialogs' (saving, erasing), so their answers follow the language index, not the interface's.
+QString YesText(int language);
+QString NoText(int language);
 
 class QtDesktop : public Desktop {
 public:

@@ -75,6 +75,17 @@ QPushButton* Button(const QString& caption, const char* name, const QString& spo
 }
 
 // "amortization annuity" -> "amortization-annuity-schedule"
+// The cases' names as the window's title says them (the core gives them in English).
+[[maybe_unused]] constexpr const char* kCaseNames[] = {
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "arithmetic progression"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "arithmetic interpolation"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "geometric progression"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "geometric interpolation"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "simple interest"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "compound interest"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "capitalization annuity"),
+    QT_TRANSLATE_NOOP("kalvero::ui::ScheduleWindow", "amortization annuity")};
+
 QString FileStem(int caseIndex) {
     QString stem = QString::fromStdString(schedules::CaseName(caseIndex));
     stem.replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -93,8 +104,8 @@ ScheduleWindow::ScheduleWindow(schedules::Schedule schedule, const std::string& 
     setObjectName(QStringLiteral("ScheduleWindow"));
     if (!chooseFile_) chooseFile_ = DesktopSaveDialog;
     table_ = schedules::MakeTextTable(schedule_, symbol);
-    const QString caseName = QString::fromStdString(schedules::CaseName(schedule_.caseIndex));
-    setWindowTitle(QStringLiteral("Schedule: ") + caseName);
+    const QString caseName = tr(schedules::CaseName(schedule_.caseIndex).c_str());
+    setWindowTitle(tr("Schedule: %1").arg(caseName));
     setAccessibleName(windowTitle());
 
     notes_ = new QLabel(this);
@@ -104,12 +115,12 @@ ScheduleWindow::ScheduleWindow(schedules::Schedule schedule, const std::string& 
     QStringList notes;
     for (const Message& m : schedule_.messages) notes << QString::fromStdString(m.prompt);
     notes_->setText(notes.join(QLatin1Char('\n')));
-    notes_->setAccessibleName(QStringLiteral("Notes on the schedule"));
+    notes_->setAccessibleName(tr("Notes on the schedule"));
     notes_->setVisible(!notes.isEmpty());
 
     tableView_ = new QTableView(this);
     tableView_->setObjectName(QStringLiteral("TblSchedule"));
-    tableView_->setAccessibleName(QStringLiteral("Schedule table"));
+    tableView_->setAccessibleName(tr("Schedule table"));
     tableView_->setModel(new TableModel(table_, !schedule_.totals.empty(), tableView_));
     tableView_->verticalHeader()->hide();
     tableView_->setAlternatingRowColors(true);
@@ -121,7 +132,7 @@ ScheduleWindow::ScheduleWindow(schedules::Schedule schedule, const std::string& 
 
     chartView_ = new QChartView(MakeScheduleChart(schedules::MakeChartPlan(schedule_, symbol)), this);
     chartView_->setObjectName(QStringLiteral("ChartSchedule"));
-    chartView_->setAccessibleName(QStringLiteral("Schedule chart"));
+    chartView_->setAccessibleName(tr("Schedule chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(480, 360);
 
@@ -132,14 +143,14 @@ ScheduleWindow::ScheduleWindow(schedules::Schedule schedule, const std::string& 
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
 
-    QPushButton* copy = Button(QStringLiteral("&Copy table"), "BtCopy", QStringLiteral("Copy the table"), this);
+    QPushButton* copy = Button(tr("&Copy table"), "BtCopy", tr("Copy the table"), this);
     QPushButton* csv =
-        Button(QStringLiteral("Save table as C&SV..."), "BtCsv", QStringLiteral("Save the table as CSV"), this);
+        Button(tr("Save table as C&SV..."), "BtCsv", tr("Save the table as CSV"), this);
     QPushButton* png =
-        Button(QStringLiteral("Save chart as &PNG..."), "BtPng", QStringLiteral("Save the chart as PNG"), this);
+        Button(tr("Save chart as &PNG..."), "BtPng", tr("Save the chart as PNG"), this);
     QPushButton* svg =
-        Button(QStringLiteral("Save chart as S&VG..."), "BtSvg", QStringLiteral("Save the chart as SVG"), this);
-    QPushButton* close = Button(QStringLiteral("Close"), "BtClose", QStringLiteral("Close the schedule"), this);
+        Button(tr("Save chart as S&VG..."), "BtSvg", tr("Save the chart as SVG"), this);
+    QPushButton* close = Button(tr("Close"), "BtClose", tr("Close the schedule"), this);
     connect(copy, &QPushButton::clicked, this, [this] { copyTable(); });
     connect(csv, &QPushButton::clicked, this, [this] { saveCsv(); });
     connect(png, &QPushButton::clicked, this, [this] { savePng(); });
@@ -184,13 +195,13 @@ bool ScheduleWindow::saveTo(const QString& caption, const QString& suggested, co
     const QString path = chooseFile_(this, caption, QDir::current().filePath(suggested), filter);
     if (path.isEmpty()) return false;
     if (write(path)) return true;
-    QMessageBox::warning(this, QStringLiteral("Schedule"), QStringLiteral("The file could not be written:\n") + path);
+    QMessageBox::warning(this, tr("Schedule"), tr("The file could not be written:\n%1").arg(path));
     return false;
 }
 
 bool ScheduleWindow::saveCsv() {
-    return saveTo(QStringLiteral("Save the table as CSV"), FileStem(schedule_.caseIndex) + QStringLiteral(".csv"),
-                  QStringLiteral("CSV files (*.csv)"), [this](const QString& path) {
+    return saveTo(tr("Save the table as CSV"), FileStem(schedule_.caseIndex) + QStringLiteral(".csv"),
+                  tr("CSV files (*.csv)"), [this](const QString& path) {
                       QSaveFile file(path);
                       if (!file.open(QIODevice::WriteOnly)) return false;
                       const std::string csv = schedules::CsvText(table_);
@@ -200,14 +211,14 @@ bool ScheduleWindow::saveCsv() {
 }
 
 bool ScheduleWindow::savePng() {
-    return saveTo(QStringLiteral("Save the chart as PNG"), FileStem(schedule_.caseIndex) + QStringLiteral(".png"),
-                  QStringLiteral("PNG pictures (*.png)"),
+    return saveTo(tr("Save the chart as PNG"), FileStem(schedule_.caseIndex) + QStringLiteral(".png"),
+                  tr("PNG pictures (*.png)"),
                   [this](const QString& path) { return SaveChartPng(chartView_, path); });
 }
 
 bool ScheduleWindow::saveSvg() {
-    return saveTo(QStringLiteral("Save the chart as SVG"), FileStem(schedule_.caseIndex) + QStringLiteral(".svg"),
-                  QStringLiteral("SVG drawings (*.svg)"),
+    return saveTo(tr("Save the chart as SVG"), FileStem(schedule_.caseIndex) + QStringLiteral(".svg"),
+                  tr("SVG drawings (*.svg)"),
                   [this](const QString& path) { return SaveChartSvg(chartView_, path); });
 }
 

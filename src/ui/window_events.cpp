@@ -51,7 +51,7 @@ void MainWindow::wireEvents() {
                 QMenu* menu = w->createStandardContextMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->addSeparator();
-                QAction* copyAll = menu->addAction(QStringLiteral("Copy all terms"));
+                QAction* copyAll = menu->addAction(tr("Copy all terms"));
                 copyAll->setObjectName(QStringLiteral("CopyAllTerms"));
                 copyAll->setEnabled(!model_.text(field).empty());
                 connect(copyAll, &QAction::triggered, this, [this, field] {
@@ -239,7 +239,7 @@ void MainWindow::refresh() {
         }
         // Two long lists may begin alike and differ in length: the tip follows the whole text.
         if (cases::IsListField(field))
-            w->setToolTip(shown.cut ? QStringLiteral("The first %1 of %2 terms are shown; right-click to copy them all.")
+            w->setToolTip(shown.cut ? tr("The first %1 of %2 terms are shown; right-click to copy them all.")
                                           .arg(cases::ListItems(shown.text))
                                           .arg(cases::ListItems(full))
                                     : QString());

@@ -33,7 +33,9 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
     // Answers are queued: they run once the dialog's own event loop has started.
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+        QStringList texts;
+        for (QAbstractButton* b : box->buttons()) texts << QString(b->text()).remove(QLatin1Char('&'));
+        boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(), texts});
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
         if (boxAnswers_.empty()) {
             unexpected << QStringLiteral("message box \"%1\": %2").arg(box->windowTitle(), box->text());
@@ -55,7 +57,8 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("LstOps"));
     if (dialog->objectName() == QLatin1String("FTria") && list) {
-        ShownChooser shown{dialog->windowTitle(), {}};
+        auto* okButton = dialog->findChild<QPushButton*>(QStringLiteral("BtOk"));
+        ShownChooser shown{dialog->windowTitle(), {}, okButton ? okButton->text() : QString()};
         for (int i = 0; i < list->count(); ++i) shown.entries << list->item(i)->text();
         choosers.push_back(shown);
         std::pair<ChooserAction, int> answer{ChooserAction::Esc, 0};

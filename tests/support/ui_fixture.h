@@ -21,12 +21,14 @@ struct ShownBox {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;  // as the buttons read, without their keys' '&', in the box's order
 };
 
 // What one option chooser (OptionChooser) showed.
 struct ShownChooser {
     QString caption;
     QStringList entries;
+    QString okText;  // the OK button's caption
 };
 
 // How a scripted option chooser is answered.
