@@ -164,13 +164,17 @@ ExerciseRun SolveInputs(int c, const std::vector<FieldWrite>& inputs, const std:
 }
 
 VersionResult BuildVersion(const Request& request, int v) {
+    cases::SeededRandom random(VersionSeed(request.seed, v));
+    return BuildVersion(request, v, random);
+}
+
+VersionResult BuildVersion(const Request& request, int v, cases::RandomSource& random) {
     VersionResult result;
     result.version.name = VersionName(v);
     if (std::string problem = CheckRequest(request); !problem.empty()) {
         result.error = std::move(problem);
         return result;
     }
-    cases::SeededRandom random(VersionSeed(request.seed, v));
     std::vector<Exercise>& exercises = result.version.exercises;
     for (const Part& part : request.parts) {
         for (int i = 0; i < part.count; ++i) {

@@ -10,6 +10,7 @@
 
 #include "cases/fields.h"
 #include "cases/outcome.h"
+#include "cases/random.h"
 #include "solutions/solution.h"
 
 namespace kalvero::worksheets {
@@ -93,6 +94,8 @@ struct VersionResult {
 };
 // Version v of a request; the same request and v give the same version on every machine.
 VersionResult BuildVersion(const Request& request, int v);
+// The same drawn from another source (v only names the version).
+VersionResult BuildVersion(const Request& request, int v, cases::RandomSource& random);
 
 struct BuildResult {
     Worksheet worksheet;
