@@ -17,6 +17,45 @@ SheetWords Words(int language) {
     return kWords[LanguageSlot(language)];
 }
 
+namespace {
+
+// A text of the calculators with its CR LF line ends as LF, each line after the first indented.
+std::string Indented(const std::string& text, const std::string& indent) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+        if (text[i] == '\n') out += indent;
+    }
+    return out;
+}
+
+std::string Heading(const Worksheet& worksheet, const std::string& caption) {
+    return worksheet.request.title.empty() ? caption : worksheet.request.title + " - " + caption;
+}
+
+}  // namespace
+
+std::string SheetText(const Worksheet& worksheet, const Version& version) {
+    const SheetWords words = Words(worksheet.request.language);
+    std::string text = Heading(worksheet, words.version + " " + version.name) + "\n";
+    text += words.name + ": ____________________   " + words.date + ": __________\n\n";
+    for (const Exercise& e : version.exercises)
+        text += std::to_string(e.number) + ". " + Indented(e.statement, "   ") + "\n\n";
+    return text;
+}
+
+std::string AnswerKeyText(const Worksheet& worksheet, const Version& version) {
+    const SheetWords words = Words(worksheet.request.language);
+    std::string text = Heading(worksheet, words.answerKey + " - " + words.version + " " + version.name) + "\n\n";
+    for (const Exercise& e : version.exercises) {
+        text += std::to_string(e.number) + ". " + Indented(e.answer, "   ") + "\n";
+        for (const std::string& line : e.workedLines) text += "   " + line + "\n";
+        text += "\n";
+    }
+    return text;
+}
+
 std::string PaperName(Paper paper) { return paper == Paper::Letter ? "letter" : "a4"; }
 
 std::string ExerciseLabel(const Worksheet& worksheet, const Version& version, const Exercise& exercise) {

@@ -18,6 +18,12 @@ struct SheetWords {
 };
 SheetWords Words(int language);
 
+// One version as the student's sheet reads (title, version, name and date lines, the numbered
+// statements) and its answer key (each number with the answer and the worked lines), in lines
+// ended by LF, for a preview on screen.
+std::string SheetText(const Worksheet& worksheet, const Version& version);
+std::string AnswerKeyText(const Worksheet& worksheet, const Version& version);
+
 // "a4" or "letter", as the command line takes it.
 std::string PaperName(Paper paper);
 

@@ -114,6 +114,34 @@ TEST(WorksheetJson, holds_every_exercise_with_inputs_fields_and_steps) {
     }
 }
 
+TEST(SheetText, numbers_statements_and_key_answers_in_order_with_lf_lines) {
+    const Worksheet w = Sample(2);
+    const Version& b = w.versions[1];
+    const std::string sheet = SheetText(w, b);
+    const std::string key = AnswerKeyText(w, b);
+    EXPECT_TRUE(sheet.starts_with("Test 3 - Versión B\n"));
+    EXPECT_NE(sheet.find("Nombre: "), std::string::npos);
+    EXPECT_NE(key.find("Solucionario"), std::string::npos);
+    EXPECT_EQ(sheet.find('\r'), std::string::npos);
+    EXPECT_EQ(key.find('\r'), std::string::npos);
+    std::size_t inSheet = 0, inKey = 0;
+    for (const Exercise& e : b.exercises) {
+        const std::string number = std::to_string(e.number) + ". ";
+        const std::string firstLine = e.statement.substr(0, e.statement.find('\r'));
+        inSheet = sheet.find(number + firstLine, inSheet);
+        ASSERT_NE(inSheet, std::string::npos) << e.statement;
+        const std::string answerLine = e.answer.substr(0, e.answer.find('\r'));
+        inKey = key.find(number + answerLine, inKey);
+        ASSERT_NE(inKey, std::string::npos) << e.answer;
+        for (const std::string& line : e.workedLines) {
+            inKey = key.find("   " + line + "\n", inKey);
+            ASSERT_NE(inKey, std::string::npos) << line;
+        }
+    }
+    // The answers are the key's, never the sheet's.
+    EXPECT_EQ(sheet.find(b.exercises[0].workedLines[0]), std::string::npos);
+}
+
 TEST(SheetWords, differ_between_languages_and_fall_back_to_english) {
     EXPECT_EQ(Words(1).answerKey, "Solucionari");
     EXPECT_EQ(Words(2).name, "Nombre");
