@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
+#include <memory>
 
 #include "worksheets/exports.h"
 
@@ -49,11 +52,28 @@ public:
         height_ = writer.height();
     }
 
-    // The height text takes in font over width.
-    double measure(const QString& text, const QFont& font, double width) {
-        painter_.setFont(font);
-        return painter_.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+    // text in font broken into lines over width, laid out once for measuring and drawing.
+    struct Laid {
+        std::unique_ptr<QTextLayout> layout;
+        double height = 0;
+    };
+    Laid lay(const QString& text, const QFont& font, double width) {
+        QString lines = text;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        Laid laid{std::make_unique<QTextLayout>(lines, font, &writer_), 0};
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        laid.layout->setTextOption(option);
+        laid.layout->beginLayout();
+        for (QTextLine line = laid.layout->createLine(); line.isValid(); line = laid.layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, laid.height));
+            laid.height += line.height();
+        }
+        laid.layout->endLayout();
+        return laid;
     }
+    double measure(const QString& text, const QFont& font, double width) { return lay(text, font, width).height; }
     // Starts a new page unless the current one has height left; the running header goes on top.
     void keep(double height) {
         if (y_ + height <= height_ || y_ == top_) return;
@@ -70,22 +90,25 @@ public:
         }
         top_ = y_;
     }
-    // Draws text at x over width from the current height, which moves below it.
-    double draw(const QString& text, const QFont& font, double x, double width, const QColor& colour = Qt::black) {
-        const double h = measure(text, font, width);
+    // Draws laid-out text at x from the current height, which moves below it.
+    void draw(const Laid& laid, double x, const QColor& colour = Qt::black) {
         painter_.setPen(colour);
-        painter_.drawText(QRectF(x, y_, width, h), Qt::TextWordWrap, text);
-        y_ += h;
-        return h;
+        laid.layout->draw(&painter_, QPointF(x, y_));
+        y_ += laid.height;
+    }
+    double draw(const QString& text, const QFont& font, double x, double width, const QColor& colour = Qt::black) {
+        const Laid laid = lay(text, font, width);
+        draw(laid, x, colour);
+        return laid.height;
     }
     // A number in its column and text beside it, kept together on one page.
     void numbered(const QString& number, const QString& text, const QFont& font, double extra) {
-        const double h = measure(text, font, width_ - kNumberWidth);
-        keep(h + extra);
+        const Laid laid = lay(text, font, width_ - kNumberWidth);
+        keep(laid.height + extra);
         painter_.setFont(SheetFont(font.pointSizeF(), true));
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(0, y_, kNumberWidth, h), Qt::AlignLeft | Qt::AlignTop, number);
-        draw(text, font, kNumberWidth, width_ - kNumberWidth);
+        painter_.drawText(QRectF(0, y_, kNumberWidth, laid.height), Qt::AlignLeft | Qt::AlignTop, number);
+        draw(laid, kNumberWidth);
     }
     void skip(double height) { y_ += height; }
     void rule() {
@@ -161,11 +184,11 @@ void AnswerKey(PageFlow& flow, const Worksheet& worksheet, const Version& versio
             if (!lines.isEmpty()) lines += QLatin1Char('\n');
             lines += Text(line);
         }
-        const double workedHeight = lines.isEmpty() ? 0 : flow.measure(lines, worked, flow.width() - kNumberWidth);
-        flow.numbered(QString::number(e.number) + QLatin1Char('.'), Text(e.answer), answer, workedHeight + 3);
+        const PageFlow::Laid laid = flow.lay(lines, worked, flow.width() - kNumberWidth);
+        flow.numbered(QString::number(e.number) + QLatin1Char('.'), Text(e.answer), answer, laid.height + 3);
         if (!lines.isEmpty()) {
             flow.skip(3);
-            flow.draw(lines, worked, kNumberWidth, flow.width() - kNumberWidth, grey);
+            flow.draw(laid, kNumberWidth, grey);
         }
         flow.skip(kGap);
     }
@@ -179,6 +202,10 @@ std::string WorksheetPdf(const Worksheet& worksheet, std::string& problem) {
         return {};
     }
     QByteArray bytes;
+    // About a kilobyte an exercise: reserved at once rather than grown page by page.
+    std::size_t exercises = 0;
+    for (const Version& version : worksheet.versions) exercises += version.exercises.size();
+    bytes.reserve(static_cast<qsizetype>(64 * 1024 + 1024 * exercises));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
