@@ -18,6 +18,10 @@ using Args = std::vector<std::string>;
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A command that was understood but could not be done (a file that cannot be written); exits with 1.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A plain decimal number argument (strtod in the C locale); finite, else a usage error.
 double NumberArg(const std::string& text, const char* what);
@@ -48,5 +52,7 @@ bool RunNumericCommand(const std::string& command, const Args& args, nlohmann::j
 bool RunCaseCommand(const std::string& command, const Args& args, nlohmann::json& out);
 // The same for schedule, the period-by-period table of a solved case.
 bool RunScheduleCommand(const std::string& command, const Args& args, nlohmann::json& out);
+// The same for worksheet: numbered versions of generated exercises, printed or written to files.
+bool RunWorksheetCommand(const std::string& command, const Args& args, nlohmann::json& out);
 
 }  // namespace kalvero::cli

@@ -48,6 +48,21 @@ const char* kUsage = R"(kalvero-cli: the Kalvero calculator core on the command 
       Output: {"case", "columns", "rows", "totals" (6: deposits interest; 7: payments
       interest), "messages"}; refused input: the calculator's messages and no rows.
 
+  kalvero-cli worksheet --cases C[:FIELD],... [options]
+                                       numbered versions of generated exercises with answer keys
+      --cases LIST   the cases, in order; C:FIELD asks for that field (0, 2: Id(0)..Id(4) or
+                     Idg(0)..Idg(4); 4..7: the case's IdI fields) instead of the usual unknown
+      --count N      exercises per case: one number, or one per case (default 1)
+      --versions N   versions A, B, ... (1..26, default 1)
+      --seed N       0..2147483647; the same seed gives the same worksheet (default: the clock)
+      --title T, --paper a4|letter (default a4), --language en|ca|es, --symbol S
+      --pdf FILE, --text FILE (exercise-file blocks), --json FILE: write these instead of
+                     printing; each file is written whole or not at all
+      Output without files: {"title", "seed", "paper", "versions": [{"name", "exercises":
+      [{"number", "case", "inputs", "fields", "statement", "answer", "steps"}]}]}; "inputs"
+      holds every input field's text as solve takes them. With files: {"files", "seed"}.
+      A file that cannot be written, or a case that gives no solvable exercise, exits with 1.
+
 Messages are {"prompt", "title", "icon": "exclamation"|"none", "buttons": "ok"|"yesno"}.
 )";
 
@@ -68,12 +83,16 @@ int main(int argc, char** argv) {
     try {
         nlohmann::json out;
         if (!kalvero::cli::RunNumericCommand(command, args, out) && !kalvero::cli::RunCaseCommand(command, args, out) &&
-            !kalvero::cli::RunScheduleCommand(command, args, out))
+            !kalvero::cli::RunScheduleCommand(command, args, out) &&
+            !kalvero::cli::RunWorksheetCommand(command, args, out))
             throw kalvero::cli::UsageError("unknown command " + command + "; try kalvero-cli --help");
         std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;
     } catch (const kalvero::cli::UsageError& e) {
         std::cerr << "kalvero-cli: " << e.what() << "\n";
         return 2;
+    } catch (const kalvero::cli::CommandError& e) {
+        std::cerr << "kalvero-cli: " << e.what() << "\n";
+        return 1;
     }
 }

@@ -55,6 +55,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
       hooks_(std::move(options.hooks)),
       random_(std::move(options.random)),
       quit_(std::move(options.quit)),
+      worksheetSeams_(std::move(options.worksheet)),
       desktop_(std::make_unique<QtDesktop>(this)),
       settings_(options.settingsFolder.empty() ? std::filesystem::path(QDir::currentPath().toStdString())
                                                : options.settingsFolder) {
@@ -138,6 +139,9 @@ void MainWindow::buildMenus() {
     saveAll_->setObjectName(QStringLiteral("OpGuard"));
     saveAll_->setEnabled(false);
     connect(saveAll_, &QAction::triggered, this, [this] { saveAll(); });
+    QAction* worksheet = file->addAction(tr("&Worksheet..."));
+    worksheet->setObjectName(QStringLiteral("OpWorksheet"));
+    connect(worksheet, &QAction::triggered, this, [this] { showWorksheet(); });
     file->addSeparator()->setObjectName(QStringLiteral("sep"));
     QAction* exit = file->addAction(ThemeIcon("application-exit"), tr("&Exit"));
     exit->setObjectName(QStringLiteral("OpSurt"));
@@ -277,6 +281,14 @@ void MainWindow::showAbout() {
 
 QAction* MainWindow::toolItem(int i) const {
     return (i >= 1 && i <= static_cast<int>(tools_.size())) ? tools_[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
+WorksheetDialog* MainWindow::showWorksheet() {
+    if (!worksheet_) worksheet_ = new WorksheetDialog(settings_.language, worksheetSeams_, this);
+    worksheet_->show();
+    worksheet_->raise();
+    worksheet_->activateWindow();
+    return worksheet_;
 }
 
 }  // namespace kalvero::ui

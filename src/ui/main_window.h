@@ -13,6 +13,7 @@
 
 #include "about_box.h"
 #include "solution_view.h"
+#include "worksheet_dialog.h"
 #include "cases/main_model.h"
 #include "cases/random.h"
 #include "tools/settings.h"
@@ -53,6 +54,8 @@ struct MainWindowOptions {
     std::unique_ptr<cases::RandomSource> random;
     // What Exit (OpSurt) does after skipping the close sequence; empty: end the event loop.
     std::function<void()> quit;
+    // The worksheet dialog's save dialog and seeds; empty: the desktop's and the clock's.
+    WorksheetDialogSeams worksheet;
 };
 
 class MainWindow : public QMainWindow {
@@ -84,6 +87,8 @@ public:
     void showSettingsNotice();
     // Solutions > case c: the worked solution of its last run, or why it was refused.
     void showSolution(int c);
+    // File > Worksheet...: the worksheet dialog, one window reused.
+    WorksheetDialog* showWorksheet();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +121,7 @@ private:
     MainWindowHooks hooks_;
     std::unique_ptr<cases::RandomSource> random_;
     std::function<void()> quit_;
+    WorksheetDialogSeams worksheetSeams_;
     std::unique_ptr<QtDesktop> desktop_;
     cases::Chooser chooser_;
     std::string startDir_;
@@ -139,6 +145,7 @@ private:
     QAction* tables_[cases::kCaseCount] = {};
     QAction* solutions_[cases::kCaseCount] = {};
     QPointer<SolutionView> solutionView_;
+    QPointer<WorksheetDialog> worksheet_;
     QPointer<AboutBox> about_;
 };
 

@@ -1,0 +1,178 @@
+// kalvero-cli worksheet: numbered versions of generated exercises as JSON, or written to PDF,
+// exercise-file text and JSON files through temporary files renamed into place.
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "cases/case_table.h"
+#include "cases/random.h"
+#include "commands.h"
+#include "files/safe_files.h"
+#include "worksheets/exports.h"
+#include "worksheets/worksheet.h"
+#ifdef KALVERO_CLI_PDF
+#include "worksheet_pdf/worksheet_pdf.h"
+#endif
+
+namespace kalvero::cli {
+namespace {
+
+using worksheets::Part;
+
+const char* kUsage =
+    "usage: kalvero-cli worksheet --cases C[:FIELD],... [--count N[,N...]] [--versions N] [--seed N] [--title T] "
+    "[--paper a4|letter] [--language en|ca|es] [--symbol S] [--pdf FILE] [--text FILE] [--json FILE]";
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        items.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return items;
+        start = at + 1;
+    }
+}
+
+// "4" or "4:IdI(2)": the case and, after the colon, the quantity its exercises ask for.
+Part PartArg(const std::string& item) {
+    Part part;
+    const std::size_t colon = item.find(':');
+    part.caseIndex = static_cast<int>(IntegerArg(item.substr(0, colon), "--cases", 0, 7));
+    if (colon != std::string::npos) {
+        const std::string name = item.substr(colon + 1);
+        const std::optional<cases::Field> field = cases::FieldNamed(name);
+        const std::span<const cases::Field> choices = worksheets::UnknownChoices(part.caseIndex);
+        if (!field || std::find(choices.begin(), choices.end(), *field) == choices.end()) {
+            std::string known;
+            for (cases::Field f : choices) {
+                if (!known.empty()) known += ' ';
+                known += cases::ControlName(f);
+            }
+            throw UsageError("case " + std::to_string(part.caseIndex) + " cannot ask for " + name +
+                             (known.empty() ? "; it has no choice of unknown" : "; it can ask for " + known));
+        }
+        part.unknown = field;
+    }
+    return part;
+}
+
+struct WorksheetArgs {
+    worksheets::Request request;
+    std::string pdf, text, json;
+};
+
+WorksheetArgs ParseWorksheetArgs(const Args& args) {
+    WorksheetArgs w;
+    worksheets::Request& r = w.request;
+    std::vector<std::string> cases, counts{"1"};
+    bool seeded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--cases") {
+            cases = Split(value(), ',');
+        } else if (a == "--count") {
+            counts = Split(value(), ',');
+        } else if (a == "--versions") {
+            r.versions = static_cast<int>(IntegerArg(value(), "--versions", 1, worksheets::kMaxVersions));
+        } else if (a == "--seed") {
+            r.seed = static_cast<std::uint64_t>(IntegerArg(value(), "--seed", 0, 2147483647));
+            seeded = true;
+        } else if (a == "--title") {
+            r.title = value();
+        } else if (a == "--paper") {
+            const std::string& paper = value();
+            if (paper == "a4")
+                r.paper = worksheets::Paper::A4;
+            else if (paper == "letter")
+                r.paper = worksheets::Paper::Letter;
+            else
+                throw UsageError("--paper takes a4 or letter");
+        } else if (a == "--language") {
+            const std::string& word = value();
+            if (word == "en")
+                r.language = 0;
+            else if (word == "ca")
+                r.language = 1;
+            else if (word == "es")
+                r.language = 2;
+            else
+                throw UsageError("--language takes en, ca or es");
+        } else if (a == "--symbol") {
+            r.symbol = value();
+        } else if (a == "--pdf" || a == "--text" || a == "--json") {
+            std::string& path = a == "--pdf" ? w.pdf : a == "--text" ? w.text : w.json;
+            path = value();
+            if (path.empty()) throw UsageError(a + " needs a file name");
+        } else {
+            throw UsageError("unknown argument " + a + "; " + kUsage);
+        }
+    }
+    if (cases.empty()) throw UsageError(kUsage);
+    if (counts.size() != 1 && counts.size() != cases.size())
+        throw UsageError("--count takes one number, or one per case of --cases");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Part part = PartArg(cases[i]);
+        part.count = static_cast<int>(
+            IntegerArg(counts[counts.size() == 1 ? 0 : i], "--count", 1, worksheets::kMaxExercisesPerVersion));
+        r.parts.push_back(part);
+    }
+    if (!seeded) r.seed = cases::ClockSeed() % 2147483648u;
+    if (std::string problem = worksheets::CheckRequest(r); !problem.empty()) throw UsageError(problem);
+#ifndef KALVERO_CLI_PDF
+    if (!w.pdf.empty()) throw UsageError("this kalvero-cli was built without the windows; --pdf needs them");
+#endif
+    return w;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+    const files::WriteResult written = files::ReplaceFile(path, bytes);
+    if (!written.ok)
+        throw CommandError("cannot write " + path + ": " + std::generic_category().message(written.error) +
+                           "; nothing was written there");
+}
+
+}  // namespace
+
+bool RunWorksheetCommand(const std::string& command, const Args& args, nlohmann::json& out) {
+    if (command != "worksheet") return false;
+    const WorksheetArgs w = ParseWorksheetArgs(args);
+    const worksheets::BuildResult built = worksheets::BuildWorksheet(w.request);
+    if (!built.error.empty()) throw CommandError(built.error);
+    const std::string json = worksheets::WorksheetJson(built.worksheet);
+    if (w.pdf.empty() && w.text.empty() && w.json.empty()) {
+        out = nlohmann::json::parse(json);
+        return true;
+    }
+    out = nlohmann::json::object();
+    out["files"] = nlohmann::json::object();
+    // Everything is made before anything is written, so a failure leaves no file half done.
+    std::string pdf;
+#ifdef KALVERO_CLI_PDF
+    if (!w.pdf.empty()) {
+        std::string problem;
+        pdf = worksheet_pdf::WorksheetPdfStandalone(built.worksheet, problem);
+        if (pdf.empty()) throw CommandError("cannot make the PDF: " + problem);
+    }
+#endif
+    if (!w.pdf.empty()) {
+        Write(w.pdf, pdf);
+        out["files"]["pdf"] = w.pdf;
+    }
+    if (!w.text.empty()) {
+        Write(w.text, worksheets::WorksheetText(built.worksheet));
+        out["files"]["text"] = w.text;
+    }
+    if (!w.json.empty()) {
+        Write(w.json, json);
+        out["files"]["json"] = w.json;
+    }
+    out["seed"] = w.request.seed;
+    return true;
+}
+
+}  // namespace kalvero::cli

@@ -1,0 +1,310 @@
+#include "worksheet_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <system_error>
+
+#include "cases/random.h"
+#include "files/safe_files.h"
+#include "panel_parts.h"
+#include "worksheet_pdf/worksheet_pdf.h"
+#include "worksheets/exports.h"
+
+namespace kalvero::ui {
+namespace {
+
+// Up to this many exercises the preview is built at once; it is one version and stays quick.
+constexpr int kMaxCountPerCase = 100;
+
+// The symbols the panels show for the quantities a case may ask for, in UnknownChoices order.
+const char* const kUnknownSymbols[cases::kCaseCount][5] = {
+    {"a1", "d", "n", "an", "Sn"}, {}, {"a1", "r", "n", "an", "Sn"}, {},
+    {"c", "r", "t", "C"},         {"c", "r", "t", "C"}, {"C", "r", "t", "a"}, {"D", "r", "t", "a"},
+};
+
+std::uint64_t ClockSeed() { return cases::ClockSeed() % 2147483648u; }
+
+QString DefaultSaveFile(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+}  // namespace
+
+WorksheetDialog::WorksheetDialog(int language, WorksheetDialogSeams seams, QWidget* owner)
+    : QDialog(owner), seams_(std::move(seams)) {
+    if (!seams_.chooseSaveFile) seams_.chooseSaveFile = DefaultSaveFile;
+    if (!seams_.newSeed) seams_.newSeed = ClockSeed;
+    setObjectName(QStringLiteral("WorksheetDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(tr("Worksheet"));
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(120);  // typing a title or a count rebuilds once, after a pause
+    connect(previewTimer_, &QTimer::timeout, this, &WorksheetDialog::updatePreview);
+    buildLayout(language);
+    updatePreview();
+}
+
+void WorksheetDialog::buildLayout(int language) {
+    auto* outer = new QHBoxLayout(this);
+    auto* settings = new QVBoxLayout;
+    outer->addLayout(settings, 0);
+
+    auto* form = new QFormLayout;
+    settings->addLayout(form);
+    title_ = new QLineEdit(tr("Test"), this);
+    Name(title_, QStringLiteral("WsTitle"), tr("Title"));
+    auto* titleLabel = new QLabel(tr("&Title:"), this);
+    titleLabel->setBuddy(title_);
+    form->addRow(titleLabel, title_);
+
+    // The cases: whether each is in, how many exercises and what they ask for.
+    auto* casesBox = new QGroupBox(tr("Cases"), this);
+    auto* grid = new QGridLayout(casesBox);
+    grid->addWidget(new QLabel(tr("Exercises"), casesBox), 0, 1);
+    grid->addWidget(new QLabel(tr("Asking for"), casesBox), 0, 2);
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        QString name = CaseName(c);
+        name[0] = name[0].toUpper();
+        use_[c] = new QCheckBox(QStringLiteral("&%1 %2").arg(c + 1).arg(name), casesBox);
+        Name(use_[c], Indexed(QStringLiteral("WsCase"), c), name);
+        use_[c]->setChecked(c == 0 || c == 4 || c == 7);
+        count_[c] = new QSpinBox(casesBox);
+        count_[c]->setRange(1, kMaxCountPerCase);
+        count_[c]->setValue(3);
+        Name(count_[c], Indexed(QStringLiteral("WsCount"), c), tr("Exercises of %1").arg(name));
+        unknown_[c] = new QComboBox(casesBox);
+        unknown_[c]->addItem(tr("the usual unknown"));
+        const std::span<const cases::Field> choices = worksheets::UnknownChoices(c);
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            unknown_[c]->addItem(QString::fromLatin1(kUnknownSymbols[c][i]), static_cast<int>(choices[i]));
+            const std::string_view control = cases::ControlName(choices[i]);
+            unknown_[c]->setItemData(unknown_[c]->count() - 1,
+                                     QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size())),
+                                     Qt::ToolTipRole);
+        }
+        unknown_[c]->setEnabled(unknown_[c]->count() > 1);
+        Name(unknown_[c], Indexed(QStringLiteral("WsUnknown"), c), tr("Unknown of %1").arg(name));
+        grid->addWidget(use_[c], c + 1, 0);
+        grid->addWidget(count_[c], c + 1, 1);
+        grid->addWidget(unknown_[c], c + 1, 2);
+        connect(use_[c], &QCheckBox::toggled, this, [this, c](bool on) {
+            count_[c]->setEnabled(on);
+            unknown_[c]->setEnabled(on && unknown_[c]->count() > 1);
+            schedulePreview();
+        });
+        count_[c]->setEnabled(use_[c]->isChecked());
+        unknown_[c]->setEnabled(use_[c]->isChecked() && unknown_[c]->count() > 1);
+        connect(count_[c], &QSpinBox::valueChanged, this, &WorksheetDialog::schedulePreview);
+        connect(unknown_[c], &QComboBox::currentIndexChanged, this, &WorksheetDialog::schedulePreview);
+    }
+    settings->addWidget(casesBox);
+
+    auto* more = new QFormLayout;
+    settings->addLayout(more);
+    versions_ = new QSpinBox(this);
+    versions_->setRange(1, worksheets::kMaxVersions);
+    versions_->setValue(4);
+    Name(versions_, QStringLiteral("WsVersions"), tr("Versions"));
+    auto* versionsLabel = new QLabel(tr("&Versions:"), this);
+    versionsLabel->setBuddy(versions_);
+    more->addRow(versionsLabel, versions_);
+
+    seed_ = new QSpinBox(this);
+    seed_->setRange(0, 2147483647);
+    seed_->setValue(static_cast<int>(seams_.newSeed() % 2147483648u));
+    Name(seed_, QStringLiteral("WsSeed"), tr("Seed"));
+    auto* newSeed = new QPushButton(tr("&New seed"), this);
+    Name(newSeed, QStringLiteral("WsNewSeed"), tr("New seed"));
+    connect(newSeed, &QPushButton::clicked, this,
+            [this] { seed_->setValue(static_cast<int>(seams_.newSeed() % 2147483648u)); });
+    auto* seedRow = new QHBoxLayout;
+    seedRow->addWidget(seed_, 1);
+    seedRow->addWidget(newSeed);
+    auto* seedLabel = new QLabel(tr("S&eed:"), this);
+    seedLabel->setBuddy(seed_);
+    more->addRow(seedLabel, seedRow);
+
+    paper_ = new QComboBox(this);
+    paper_->addItem(tr("A4"), static_cast<int>(worksheets::Paper::A4));
+    paper_->addItem(tr("Letter"), static_cast<int>(worksheets::Paper::Letter));
+    Name(paper_, QStringLiteral("WsPaper"), tr("Paper size"));
+    auto* paperLabel = new QLabel(tr("&Paper:"), this);
+    paperLabel->setBuddy(paper_);
+    more->addRow(paperLabel, paper_);
+
+    language_ = new QComboBox(this);
+    language_->addItem(QStringLiteral("English"));
+    language_->addItem(QStringLiteral("Català"));
+    language_->addItem(QStringLiteral("Español"));
+    language_->setCurrentIndex(language >= 0 && language <= 2 ? language : 0);
+    Name(language_, QStringLiteral("WsLanguage"), tr("Language of the worksheet"));
+    auto* languageLabel = new QLabel(tr("&Language:"), this);
+    languageLabel->setBuddy(language_);
+    more->addRow(languageLabel, language_);
+
+    connect(title_, &QLineEdit::textChanged, this, &WorksheetDialog::schedulePreview);
+    connect(versions_, &QSpinBox::valueChanged, this, &WorksheetDialog::schedulePreview);
+    connect(seed_, &QSpinBox::valueChanged, this, &WorksheetDialog::schedulePreview);
+    connect(language_, &QComboBox::currentIndexChanged, this, &WorksheetDialog::schedulePreview);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("WsStatus"));
+    status_->setWordWrap(true);
+    settings->addWidget(status_);
+    settings->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    const QString captions[3] = {tr("Save as P&DF..."), tr("Save as te&xt..."), tr("Save as &JSON...")};
+    const char* names[3] = {"WsSavePdf", "WsSaveText", "WsSaveJson"};
+    for (int i = 0; i < 3; ++i) {
+        saveButtons_[i] = new QPushButton(captions[i], this);
+        Name(saveButtons_[i], QString::fromLatin1(names[i]), QString(captions[i]).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+        buttons->addWidget(saveButtons_[i]);
+        connect(saveButtons_[i], &QPushButton::clicked, this, [this, i] { save(static_cast<Format>(i)); });
+    }
+    auto* close = new QPushButton(tr("&Close"), this);
+    Name(close, QStringLiteral("WsClose"), tr("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(close);
+    settings->addLayout(buttons);
+
+    // The preview: version A as the student gets it, and its key.
+    auto* previews = new QVBoxLayout;
+    outer->addLayout(previews, 1);
+    auto makePreview = [this, previews](const QString& caption, const char* name, const QString& spoken) {
+        auto* label = new QLabel(caption, this);
+        auto* text = new QPlainTextEdit(this);
+        Name(text, QString::fromLatin1(name), spoken);
+        text->setReadOnly(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        text->setTabChangesFocus(true);
+        text->setMinimumWidth(360);
+        label->setBuddy(text);
+        previews->addWidget(label);
+        previews->addWidget(text, 1);
+        return text;
+    };
+    preview_ = makePreview(tr("Version &A:"), "WsPreview", tr("Preview of version A"));
+    key_ = makePreview(tr("Its ans&wer key:"), "WsKey", tr("Answer key of version A"));
+    resize(980, 640);
+}
+
+worksheets::Request WorksheetDialog::request() const {
+    worksheets::Request r;
+    r.title = title_->text().toStdString();
+    r.seed = static_cast<std::uint64_t>(seed_->value());
+    r.versions = versions_->value();
+    r.paper = static_cast<worksheets::Paper>(paper_->currentData().toInt());
+    r.language = language_->currentIndex();
+    for (int c = 0; c < cases::kCaseCount; ++c) {
+        if (!use_[c]->isChecked()) continue;
+        worksheets::Part part{c, count_[c]->value(), std::nullopt};
+        if (unknown_[c]->currentIndex() > 0) part.unknown = static_cast<cases::Field>(unknown_[c]->currentData().toInt());
+        r.parts.push_back(part);
+    }
+    return r;
+}
+
+QString WorksheetDialog::previewText() const { return preview_->toPlainText(); }
+QString WorksheetDialog::keyText() const { return key_->toPlainText(); }
+
+void WorksheetDialog::schedulePreview() { previewTimer_->start(); }
+
+void WorksheetDialog::updatePreview() {
+    previewTimer_->stop();
+    const worksheets::Request r = request();
+    const worksheets::VersionResult first = worksheets::BuildVersion(r, 0);
+    const bool ok = first.error.empty();
+    for (QPushButton* b : saveButtons_) b->setEnabled(ok);
+    if (!ok) {
+        status_->setText(QString::fromStdString(first.error));
+        preview_->clear();
+        key_->clear();
+        return;
+    }
+    const worksheets::Worksheet sheet{r, {first.version}};
+    preview_->setPlainText(QString::fromStdString(worksheets::SheetText(sheet, first.version)));
+    key_->setPlainText(QString::fromStdString(worksheets::AnswerKeyText(sheet, first.version)));
+    status_->setText(tr("Exercises in each version: %1; versions: %2")
+                         .arg(first.version.exercises.size())
+                         .arg(r.versions));
+}
+
+bool WorksheetDialog::buildAll(worksheets::Worksheet& out) {
+    out.request = request();
+    out.versions.clear();
+    // One version at a time; the progress dialog only appears when the whole takes a while.
+    QProgressDialog progress(tr("Drawing the exercises..."), tr("Cancel"), 0, out.request.versions, this);
+    progress.setObjectName(QStringLiteral("WsProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (int v = 0; v < out.request.versions; ++v) {
+        progress.setValue(v);
+        if (progress.wasCanceled()) return false;
+        worksheets::VersionResult version = worksheets::BuildVersion(out.request, v);
+        if (!version.error.empty()) {
+            QMessageBox::warning(this, tr("Worksheet not made"), QString::fromStdString(version.error));
+            return false;
+        }
+        out.versions.push_back(std::move(version.version));
+    }
+    progress.setValue(out.request.versions);
+    return true;
+}
+
+bool WorksheetDialog::save(Format format) {
+    updatePreview();
+    worksheets::Worksheet sheet;
+    if (!buildAll(sheet)) return false;
+    const QString captions[3] = {tr("Save the worksheet as PDF"), tr("Save the worksheet as text"),
+                                 tr("Save the worksheet as JSON")};
+    const QString filters[3] = {tr("PDF documents (*.pdf)"), tr("Exercise files (*.txt)"), tr("JSON files (*.json)")};
+    const QString suffixes[3] = {QStringLiteral(".pdf"), QStringLiteral(".txt"), QStringLiteral(".json")};
+    const int i = static_cast<int>(format);
+    QString base = title_->text().trimmed();
+    if (base.isEmpty()) base = tr("worksheet");
+    const QString path = seams_.chooseSaveFile(this, captions[i], QDir::current().filePath(base + suffixes[i]), filters[i]);
+    if (path.isEmpty()) return false;
+
+    std::string bytes;
+    if (format == Format::Pdf) {
+        std::string problem;
+        bytes = worksheet_pdf::WorksheetPdf(sheet, problem);
+        if (bytes.empty()) {
+            QMessageBox::warning(this, tr("Not saved"), QString::fromStdString(problem));
+            return false;
+        }
+    } else {
+        bytes = format == Format::Text ? worksheets::WorksheetText(sheet) : worksheets::WorksheetJson(sheet);
+    }
+    const files::WriteResult written = files::ReplaceFile(path.toStdString(), bytes);
+    if (!written.ok) {
+        QMessageBox::warning(this, tr("Not saved"),
+                             tr("%1\n\nThe worksheet could not be written there: %2. No file was changed.")
+                                 .arg(path, QString::fromStdString(std::generic_category().message(written.error))));
+        return false;
+    }
+    status_->setText(tr("Saved to %1").arg(path));
+    return true;
+}
+
+}  // namespace kalvero::ui

@@ -1,0 +1,228 @@
+#include "worksheet.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cases/case_table.h"
+#include "cases/random.h"
+
+namespace kalvero::worksheets {
+
+using cases::Field;
+using cases::FieldWrite;
+
+namespace {
+
+constexpr std::array kArithmeticUnknowns{Field::ArithmeticTerm, Field::ArithmeticDifference, Field::ArithmeticCount,
+                                         Field::ArithmeticLast, Field::ArithmeticSum};
+constexpr std::array kGeometricUnknowns{Field::GeometricTerm, Field::GeometricRatio, Field::GeometricCount,
+                                        Field::GeometricLast, Field::GeometricSum};
+constexpr std::array<std::array<Field, 4>, 4> kInterestUnknowns{{
+    {Field::SimpleCapital, Field::SimpleRate, Field::SimpleTime, Field::SimpleFinal},
+    {Field::CompoundCapital, Field::CompoundRate, Field::CompoundTime, Field::CompoundFinal},
+    {Field::CapitalizationCapital, Field::CapitalizationRate, Field::CapitalizationTime, Field::CapitalizationPayment},
+    {Field::AmortizationDebt, Field::AmortizationRate, Field::AmortizationTime, Field::AmortizationPayment},
+}};
+
+// How many quantities every case is given.
+constexpr std::size_t kGiven = 3;
+
+// Message boxes answered as the command line answers them, and remembered.
+class RecordingSink : public MessageSink {
+public:
+    Answer show(const Message& message) override {
+        ++shown;
+        return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    int shown = 0;
+};
+
+bool Contains(std::span<const Field> fields, Field f) { return std::find(fields.begin(), fields.end(), f) != fields.end(); }
+
+// Every input of case c with its text from texts, in the table's order.
+std::vector<FieldWrite> InputsOf(int c, const cases::FieldTexts& texts) {
+    std::vector<FieldWrite> inputs;
+    for (Field f : cases::Case(c).inputs) inputs.push_back({f, texts.get(f)});
+    return inputs;
+}
+
+// The case's fields as its Ok finds them before any data: empty, the subscript 1.
+cases::FieldTexts FreshTexts(int c) {
+    cases::FieldTexts texts;
+    if (const std::optional<Field> subscript = cases::Case(c).subscript) texts.set(*subscript, "1");
+    return texts;
+}
+
+// One draw of a part: the generator's data, or, when the part asks for a quantity the generator
+// gives, the same exercise solved once and posed again with that quantity left out and another
+// one (the first computed in reading order) given instead. Unsolved when a run is refused.
+ExerciseRun Draw(const Part& part, cases::RandomSource& random, const Request& request) {
+    const int c = part.caseIndex;
+    cases::FieldTexts texts = FreshTexts(c);
+    std::vector<Field> given;
+    for (const FieldWrite& w : cases::Case(c).generate(random)) {
+        texts.set(w.field, w.text);
+        if (std::find(given.begin(), given.end(), w.field) == given.end()) given.push_back(w.field);
+    }
+    ExerciseRun run = SolveInputs(c, InputsOf(c, texts), request.symbol, request.language);
+    if (!run.solved || !part.unknown || std::find(given.begin(), given.end(), *part.unknown) == given.end())
+        return run;
+
+    // Every quantity's text once solved, then three of them other than the unknown as the data.
+    cases::FieldTexts solved = texts;
+    for (const FieldWrite& w : run.exercise.fields) solved.set(w.field, w.text);
+    std::vector<Field> data;
+    for (Field f : given)
+        if (f != *part.unknown) data.push_back(f);
+    for (Field f : UnknownChoices(c))
+        if (data.size() < kGiven && f != *part.unknown && std::find(data.begin(), data.end(), f) == data.end() &&
+            !solved.get(f).empty())
+            data.push_back(f);
+    cases::FieldTexts posed = FreshTexts(c);
+    for (Field f : data) posed.set(f, solved.get(f));
+    return SolveInputs(c, InputsOf(c, posed), request.symbol, request.language);
+}
+
+std::string PartName(const Part& part) {
+    std::string name = "case " + std::to_string(part.caseIndex) + " (" + std::string(cases::Case(part.caseIndex).name) + ")";
+    if (part.unknown) name += " asking for " + std::string(cases::ControlName(*part.unknown));
+    return name;
+}
+
+std::uint64_t SplitMix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+std::span<const Field> UnknownChoices(int c) {
+    switch (c) {
+        case 0: return kArithmeticUnknowns;
+        case 2: return kGeometricUnknowns;
+        case 4:
+        case 5:
+        case 6:
+        case 7: return kInterestUnknowns[static_cast<std::size_t>(c - 4)];
+        default: return {};
+    }
+}
+
+std::string CheckRequest(const Request& request) {
+    if (request.versions < 1 || request.versions > kMaxVersions)
+        return "The number of versions must be between 1 and " + std::to_string(kMaxVersions) + ".";
+    if (request.parts.empty()) return "The worksheet needs at least one case.";
+    long total = 0;
+    for (const Part& part : request.parts) {
+        if (part.caseIndex < 0 || part.caseIndex >= cases::kCaseCount) return "Cases are numbered 0 to 7.";
+        if (part.count < 1) return "Every case needs at least one exercise.";
+        if (part.unknown && !Contains(UnknownChoices(part.caseIndex), *part.unknown))
+            return "Case " + std::to_string(part.caseIndex) + " cannot ask for " +
+                   std::string(cases::ControlName(*part.unknown)) + ".";
+        total += part.count;
+        if (total > kMaxExercisesPerVersion)
+            return "A version holds at most " + std::to_string(kMaxExercisesPerVersion) + " exercises.";
+    }
+    return {};
+}
+
+std::uint64_t VersionSeed(std::uint64_t seed, int v) {
+    return SplitMix(SplitMix(seed) ^ static_cast<std::uint64_t>(v));
+}
+
+std::string VersionName(int v) { return std::string(1, static_cast<char>('A' + v)); }
+
+ExerciseRun SolveInputs(int c, const std::vector<FieldWrite>& inputs, const std::string& symbol, int language) {
+    cases::FieldTexts texts;
+    for (const FieldWrite& w : inputs) texts.set(w.field, w.text);
+    cases::Data data{};
+    RecordingSink sink;
+    const cases::Chooser cancel = [](const std::string&, const std::string&) { return 0; };
+    const std::string symbolText = " " + symbol;
+    const cases::SolveRequest solve{texts, data, sink, cancel, symbolText};
+    const cases::Outcome o = cases::Case(c).solve(solve);
+
+    ExerciseRun run;
+    Exercise& e = run.exercise;
+    e.caseIndex = c;
+    e.inputs = inputs;
+    for (const FieldWrite& w : o.writes) {
+        auto same = std::find_if(e.fields.begin(), e.fields.end(), [&](const FieldWrite& f) { return f.field == w.field; });
+        if (same == e.fields.end())
+            e.fields.push_back(w);
+        else
+            same->text = w.text;
+    }
+    e.statement = o.statement.value_or("");
+    e.answer = o.answer.value_or("");
+    e.solution = solutions::Explain(c, o, symbol, language);
+    e.workedLines = solutions::WorkedLines(e.solution, language);
+    run.solved = o.saveEnabled && o.answer && sink.shown == 0 && o.trace.stop == cases::Stop::None;
+    return run;
+}
+
+VersionResult BuildVersion(const Request& request, int v) {
+    cases::SeededRandom random(VersionSeed(request.seed, v));
+    return BuildVersion(request, v, random);
+}
+
+VersionResult BuildVersion(const Request& request, int v, cases::RandomSource& random) {
+    VersionResult result;
+    result.version.name = VersionName(v);
+    if (std::string problem = CheckRequest(request); !problem.empty()) {
+        result.error = std::move(problem);
+        return result;
+    }
+    std::vector<Exercise>& exercises = result.version.exercises;
+    for (const Part& part : request.parts) {
+        for (int i = 0; i < part.count; ++i) {
+            // A refused draw is drawn again; so is one equal to an earlier exercise of the
+            // version, unless the case has too few different exercises to avoid it.
+            std::optional<Exercise> repeated;
+            std::optional<Exercise> chosen;
+            for (int draw = 0; draw < kMaxDraws && !chosen; ++draw) {
+                ExerciseRun run = Draw(part, random, request);
+                if (!run.solved) continue;
+                const bool seen = std::any_of(exercises.begin(), exercises.end(), [&](const Exercise& e) {
+                    return e.caseIndex == run.exercise.caseIndex && e.inputs == run.exercise.inputs;
+                });
+                if (!seen)
+                    chosen = std::move(run.exercise);
+                else if (!repeated)
+                    repeated = std::move(run.exercise);
+            }
+            if (!chosen) chosen = std::move(repeated);
+            if (!chosen) {
+                result.error = "No solvable exercise of " + PartName(part) + " came out of " +
+                               std::to_string(kMaxDraws) + " draws (version " + result.version.name + ").";
+                return result;
+            }
+            chosen->number = static_cast<int>(exercises.size()) + 1;
+            exercises.push_back(std::move(*chosen));
+        }
+    }
+    return result;
+}
+
+BuildResult BuildWorksheet(const Request& request) {
+    BuildResult result;
+    result.worksheet.request = request;
+    if (std::string problem = CheckRequest(request); !problem.empty()) {
+        result.error = std::move(problem);
+        return result;
+    }
+    for (int v = 0; v < request.versions; ++v) {
+        VersionResult version = BuildVersion(request, v);
+        if (!version.error.empty()) {
+            result.error = std::move(version.error);
+            result.worksheet.versions.clear();
+            return result;
+        }
+        result.worksheet.versions.push_back(std::move(version.version));
+    }
+    return result;
+}
+
+}  // namespace kalvero::worksheets

@@ -1,0 +1,237 @@
+// File > Worksheet... through the real widgets: the preview shows version A and its key for the
+// controls' request, saving goes through the save seam and writes what the core makes, a file
+// that cannot be written says so and leaves nothing, and every input is named and reachable by
+// the keyboard in order.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "support/ui_fixture.h"
+#include "ui/main_window.h"
+#include "ui/worksheet_dialog.h"
+#include "worksheets/exports.h"
+
+using kalvero::uitest::Find;
+using kalvero::ui::WorksheetDialog;
+
+class WorksheetDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<kalvero::uitest::TemporaryCurrentDir>();
+        QVERIFY(dir_->ok());
+        boxes_ = std::make_unique<kalvero::uitest::ModalAnswerer>();
+        answers_.clear();
+        asked_.clear();
+        seeds_ = {1234, 777, 31337};
+        kalvero::ui::MainWindowOptions options;
+        options.quit = [] {};
+        options.worksheet = seams();
+        window_ = std::make_unique<kalvero::ui::MainWindow>(std::move(options));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        Find<QAction>(window_.get(), "OpWorksheet")->trigger();
+        dialog_ = window_->findChild<WorksheetDialog*>(QStringLiteral("WorksheetDialog"));
+        QVERIFY(dialog_);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog_));
+    }
+    void cleanup() {
+        window_.reset();
+        const QStringList unexpected = boxes_->unexpected;
+        const int unused = boxes_->unusedScripts();
+        boxes_.reset();
+        dir_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+        QCOMPARE(unused, 0);
+    }
+
+    void opens_from_the_file_menu_with_version_a_and_its_key_previewed() {
+        QCOMPARE(Find<QSpinBox>(dialog_, "WsSeed")->value(), 1234);
+        const kalvero::worksheets::Request request = dialog_->request();
+        QCOMPARE(request.seed, 1234u);
+        QVERIFY(!request.parts.empty());
+        expectPreviewOf(request);
+        QVERIFY(dialog_->previewText().contains(QStringLiteral("Version A")));
+        QVERIFY(dialog_->keyText().contains(QStringLiteral("Answer key")));
+        // The same entry brings the same window back.
+        Find<QAction>(window_.get(), "OpWorksheet")->trigger();
+        QCOMPARE(window_->findChildren<WorksheetDialog*>().size(), 1);
+    }
+
+    void preview_follows_cases_counts_unknown_seed_and_language() {
+        for (int c = 0; c < 8; ++c) check(c, c == 5);
+        Find<QSpinBox>(dialog_, "WsCount(5)")->setValue(2);
+        auto* unknown = Find<QComboBox>(dialog_, "WsUnknown(5)");
+        unknown->setCurrentIndex(unknown->findText(QStringLiteral("t")));
+        QVERIFY(unknown->currentIndex() > 0);
+        kalvero::worksheets::Request request = dialog_->request();
+        QCOMPARE(request.parts.size(), 1u);
+        QCOMPARE(request.parts[0].count, 2);
+        QVERIFY(request.parts[0].unknown == kalvero::cases::Field::CompoundTime);
+        expectPreviewOf(request);
+        QVERIFY(dialog_->previewText().contains(QStringLiteral("Calculate the time")));
+
+        const QString before = dialog_->previewText();
+        QTest::mouseClick(Find<QPushButton>(dialog_, "WsNewSeed"), Qt::LeftButton);
+        QCOMPARE(Find<QSpinBox>(dialog_, "WsSeed")->value(), 777);
+        expectPreviewOf(dialog_->request());
+        QVERIFY(dialog_->previewText() != before);
+
+        Find<QComboBox>(dialog_, "WsLanguage")->setCurrentIndex(1);
+        QTRY_VERIFY(dialog_->previewText().contains(QStringLiteral("Versió A")));
+        QVERIFY(dialog_->keyText().contains(QStringLiteral("Solucionari")));
+    }
+
+    void nothing_chosen_disables_saving_and_says_why() {
+        for (int c = 0; c < 8; ++c) check(c, false);
+        QTRY_VERIFY(!Find<QPushButton>(dialog_, "WsSaveText")->isEnabled());
+        QVERIFY(!Find<QPushButton>(dialog_, "WsSavePdf")->isEnabled());
+        QVERIFY(!Find<QLabel>(dialog_, "WsStatus")->text().isEmpty());
+        QVERIFY(dialog_->previewText().isEmpty());
+        check(2, true);
+        QTRY_VERIFY(Find<QPushButton>(dialog_, "WsSaveText")->isEnabled());
+    }
+
+    void saves_text_json_and_pdf_through_the_seam() {
+        // Eight cases, five each, four versions: built and saved while the window stays usable.
+        for (int c = 0; c < 8; ++c) {
+            check(c, true);
+            Find<QSpinBox>(dialog_, qPrintable(QStringLiteral("WsCount(%1)").arg(c)))->setValue(5);
+        }
+        Find<QSpinBox>(dialog_, "WsVersions")->setValue(4);
+        Find<QComboBox>(dialog_, "WsPaper")->setCurrentIndex(1);
+        const kalvero::worksheets::Request request = dialog_->request();
+        QVERIFY(request.paper == kalvero::worksheets::Paper::Letter);
+        const kalvero::worksheets::BuildResult built = kalvero::worksheets::BuildWorksheet(request);
+        QCOMPARE(QString::fromStdString(built.error), QString());
+        QCOMPARE(built.worksheet.versions.size(), 4u);
+
+        answers_ = {dir_->path() + QStringLiteral("/sheet.txt"), dir_->path() + QStringLiteral("/sheet.json"),
+                    dir_->path() + QStringLiteral("/sheet.pdf"), QString()};
+        QTest::mouseClick(Find<QPushButton>(dialog_, "WsSaveText"), Qt::LeftButton);
+        QCOMPARE(dir_->read(QStringLiteral("sheet.txt")), QByteArray::fromStdString(kalvero::worksheets::WorksheetText(built.worksheet)));
+        QTest::mouseClick(Find<QPushButton>(dialog_, "WsSaveJson"), Qt::LeftButton);
+        QCOMPARE(dir_->read(QStringLiteral("sheet.json")), QByteArray::fromStdString(kalvero::worksheets::WorksheetJson(built.worksheet)));
+        QTest::mouseClick(Find<QPushButton>(dialog_, "WsSavePdf"), Qt::LeftButton);
+        const QByteArray pdf = dir_->read(QStringLiteral("sheet.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                 dir_->path() + QStringLiteral("/sheet.pdf"), QStringLiteral("-")});
+        QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) is needed");
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        const auto& last = built.worksheet.versions.back().exercises.back();
+        QVERIFY(shown.contains(QString::fromStdString(last.answer).simplified()));
+        QVERIFY(shown.contains(QString::fromStdString(built.worksheet.versions[0].exercises[0].statement).simplified()));
+
+        // Cancelling the save dialog writes nothing.
+        QTest::mouseClick(Find<QPushButton>(dialog_, "WsSaveText"), Qt::LeftButton);
+        QCOMPARE(asked_.size(), 4);
+        QVERIFY(asked_[0].endsWith(QStringLiteral(".txt")));
+        QVERIFY(asked_[2].endsWith(QStringLiteral(".pdf")));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 3);
+    }
+
+    void a_file_that_cannot_be_written_says_so_and_leaves_nothing() {
+        answers_ = {dir_->path() + QStringLiteral("/missing/sheet.txt")};
+        boxes_->expectBox(QMessageBox::Ok);
+        QVERIFY(!dialog_->save(WorksheetDialog::Format::Text));
+        QCOMPARE(boxes_->boxes.size(), 1u);
+        QVERIFY(boxes_->boxes[0].prompt.contains(QStringLiteral("missing/sheet.txt")));
+        QVERIFY(!dir_->exists(QStringLiteral("missing")));
+    }
+
+    void every_input_is_named_and_tab_goes_through_them_in_order() {
+        QStringList expected{QStringLiteral("WsTitle")};
+        for (int c = 0; c < 8; ++c)
+            expected << QStringLiteral("WsCase(%1)").arg(c) << QStringLiteral("WsCount(%1)").arg(c)
+                     << QStringLiteral("WsUnknown(%1)").arg(c);
+        expected << QStringLiteral("WsVersions") << QStringLiteral("WsSeed") << QStringLiteral("WsNewSeed")
+                 << QStringLiteral("WsPaper") << QStringLiteral("WsLanguage") << QStringLiteral("WsSavePdf")
+                 << QStringLiteral("WsSaveText") << QStringLiteral("WsSaveJson") << QStringLiteral("WsClose")
+                 << QStringLiteral("WsPreview") << QStringLiteral("WsKey");
+        // Every case on, so that no control is skipped for being disabled.
+        for (int c = 0; c < 8; ++c) check(c, true);
+        QStringList chain;
+        QWidget* w = Find<QLineEdit>(dialog_, "WsTitle");
+        for (int guard = 0; guard < 400 && chain.size() < expected.size(); ++guard, w = w->nextInFocusChain()) {
+            const QString name = w->objectName();
+            if (!name.startsWith(QStringLiteral("Ws")) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()) continue;
+            if (chain.contains(name)) continue;
+            chain << name;
+        }
+        // Cases 1 and 3 have no choice of unknown: their boxes stay disabled and out of the chain.
+        expected.removeAll(QStringLiteral("WsUnknown(1)"));
+        expected.removeAll(QStringLiteral("WsUnknown(3)"));
+        QCOMPARE(chain, expected);
+        for (QWidget* input : dialog_->findChildren<QWidget*>()) {
+            if (!input->objectName().startsWith(QStringLiteral("Ws")) || input->objectName() == QStringLiteral("WsStatus"))
+                continue;
+            QVERIFY2(!input->accessibleName().isEmpty(), qPrintable(input->objectName()));
+        }
+        // The labels' mnemonics lead to their fields.
+        for (const char* name : {"WsTitle", "WsVersions", "WsSeed", "WsPaper", "WsLanguage", "WsPreview", "WsKey"}) {
+            QWidget* field = Find<QWidget>(dialog_, name);
+            bool labelled = false;
+            for (QLabel* label : dialog_->findChildren<QLabel*>())
+                labelled = labelled || (label->buddy() == field && label->text().contains(QLatin1Char('&')));
+            QVERIFY2(labelled, name);
+        }
+        // The picture once the preview shows all eight cases.
+        QTRY_VERIFY(dialog_->previewText().contains(QStringLiteral("\n24. ")));
+        QVERIFY(kalvero::uitest::Shot(dialog_, "worksheet-dialog"));
+    }
+
+private:
+    kalvero::ui::WorksheetDialogSeams seams() {
+        kalvero::ui::WorksheetDialogSeams s;
+        s.chooseSaveFile = [this](QWidget*, const QString&, const QString& suggested, const QString&) {
+            asked_ << suggested;
+            if (answers_.empty()) {
+                qWarning("the test gave no answer to the save dialog");
+                return QString();
+            }
+            const QString answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        };
+        s.newSeed = [this] {
+            const std::uint64_t seed = seeds_.front();
+            seeds_.pop_front();
+            return seed;
+        };
+        return s;
+    }
+    void check(int c, bool on) { Find<QCheckBox>(dialog_, qPrintable(QStringLiteral("WsCase(%1)").arg(c)))->setChecked(on); }
+    // The preview shows what the core makes of the request for version A.
+    void expectPreviewOf(const kalvero::worksheets::Request& request) {
+        const kalvero::worksheets::VersionResult first = kalvero::worksheets::BuildVersion(request, 0);
+        QCOMPARE(QString::fromStdString(first.error), QString());
+        const kalvero::worksheets::Worksheet sheet{request, {first.version}};
+        QTRY_COMPARE(dialog_->previewText(), QString::fromStdString(kalvero::worksheets::SheetText(sheet, first.version)));
+        QCOMPARE(dialog_->keyText(), QString::fromStdString(kalvero::worksheets::AnswerKeyText(sheet, first.version)));
+    }
+
+    std::unique_ptr<kalvero::uitest::TemporaryCurrentDir> dir_;
+    std::unique_ptr<kalvero::uitest::ModalAnswerer> boxes_;
+    std::unique_ptr<kalvero::ui::MainWindow> window_;
+    WorksheetDialog* dialog_ = nullptr;
+    std::deque<QString> answers_;
+    QStringList asked_;
+    std::deque<std::uint64_t> seeds_;
+};
+
+QTEST_MAIN(WorksheetDialogTest)
+#include "worksheet_dialog_test.moc"
