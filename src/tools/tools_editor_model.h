@@ -29,6 +29,14 @@ struct PathParts {
 };
 PathParts SplitChosenPath(const std::string& path);
 
+// Where browsing for a tool's program starts: the tool's work directory when it is a folder,
+// else the folder of an absolute File, else the folder of the system's programs.
+inline constexpr const char* kSystemProgramsFolder = "/usr/bin";
+std::string BrowseStartFolder(const std::string& file, const std::string& workDir);
+
+// The filter of the browse chooser: the programs first, then "*.exe" and "*.*".
+std::string BrowseFilter();
+
 class ToolsEditorModel {
 public:
     explicit ToolsEditorModel(Settings& settings) : settings_(&settings) {}
@@ -58,8 +66,8 @@ public:
     // BtBrr: after a Yes to the erase question the shown tool leaves the list and the ones after
     // it move up. True when a tool was deleted.
     bool erase(MessageSink& sink);
-    // BtCerc: a program chosen in the file chooser fills File and WorkDir; the current folder
-    // goes back to StartFolder in every case.
+    // BtCerc: the file chooser opens at BrowseStartFolder with BrowseFilter; a program chosen
+    // there fills File and WorkDir; the current folder goes back to StartFolder in every case.
     void browse(Desktop& desktop);
 
     // BtOk: "Tools.rel" is written; when that fails (a message has been shown) the window stays

@@ -18,6 +18,7 @@
 #include "language/language.h"
 #include "support/recording_desktop.h"
 #include "support/ui_fixture.h"
+#include "tools/tools_editor_model.h"
 #include "ui/file_chooser_dialog.h"
 
 using kalvero::Answer;
@@ -209,6 +210,61 @@ private slots:
         QTest::keyClick(idNom, Qt::Key_Return);
         QCOMPARE(QString::fromStdString(d->result()), at("data/prob1.txt"));
         QVERIFY(!d->isVisible());
+    }
+
+    // A program has no extension here: the tools editor's chooser lists it by the programs type
+    // and answers it however it is picked, although the process's current folder lies elsewhere.
+    void a_program_without_extension_is_listed_and_answered_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click_and_ok") << "ok";
+        QTest::newRow("double_click") << "double";
+        QTest::newRow("typed_and_enter") << "enter";
+    }
+    void a_program_without_extension_is_listed_and_answered() {
+        QFETCH(QString, how);
+        makeFile("bin/calc");
+        makeFile("bin/readme");
+        makeFile("bin/old.exe");
+        QVERIFY(QFile::setPermissions(at("bin/calc"), QFile::permissions(at("bin/calc")) | QFile::ExeOwner));
+        FileChooserDialog* d = open(0, at("bin"), kalvero::BrowseFilter().c_str());
+        auto* lTps = Find<QComboBox>(d, "LTps");
+        auto* lFtxs = Find<QListWidget>(d, "LFtxs");
+        QCOMPARE(lTps->currentText(), QStringLiteral("Programs"));
+        QCOMPARE(lTps->itemText(1), QStringLiteral("*.exe"));
+        QCOMPARE(Texts(lFtxs), QStringList{"calc"});
+
+        auto* idNom = Find<QLineEdit>(d, "IdNom");
+        const QPoint p = lFtxs->visualItemRect(Item(lFtxs, "calc")).center();
+        if (how == "enter") {
+            QTest::keyClicks(idNom, "calc");
+            QTest::keyClick(idNom, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(lFtxs->viewport(), Qt::LeftButton, {}, p);
+            if (how == "double")
+                QTest::mouseDClick(lFtxs->viewport(), Qt::LeftButton, {}, p);
+            else
+                QTest::mouseClick(Find<QPushButton>(d, "BtOk"), Qt::LeftButton);
+        }
+        QVERIFY(desktop.messages.empty());
+        QVERIFY(!d->isVisible());
+        QCOMPARE(QString::fromStdString(d->result()), at("bin/calc"));
+    }
+
+    // What a teacher sees who browses for a new tool: the system's programs, "true" among them.
+    void browsing_for_a_new_tool_shows_the_system_programs() {
+        if (!QFileInfo(QStringLiteral("/usr/bin/true")).isExecutable()) QSKIP("this system has no /usr/bin/true");
+        FileChooserDialog* d = open(0, QString::fromStdString(kalvero::BrowseStartFolder("", "")),
+                                    kalvero::BrowseFilter().c_str());
+        QCOMPARE(PathOf(CurrentFolderItem(Find<QTreeWidget>(d, "LDirs"))), QStringLiteral("/usr/bin"));
+        auto* lFtxs = Find<QListWidget>(d, "LFtxs");
+        QListWidgetItem* item = Item(lFtxs, "true");
+        QVERIFY(item);
+        lFtxs->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        QTest::mouseClick(lFtxs->viewport(), Qt::LeftButton, {}, lFtxs->visualItemRect(item).center());
+        QVERIFY(kalvero::uitest::Shot(d, "fix-tools-browse"));
+        QTest::mouseClick(Find<QPushButton>(d, "BtOk"), Qt::LeftButton);
+        QVERIFY(desktop.messages.empty());
+        QCOMPARE(QString::fromStdString(d->result()), QStringLiteral("/usr/bin/true"));
     }
 
     void missing_file_in_open_mode_keeps_the_dialog_open() {

@@ -264,7 +264,9 @@ void ToolsEditorTest::browse_fills_file_and_work_directory() {
     desktop_.files = {"/Tools/calc.exe"};
     QTest::mouseClick(control<QPushButton>("BtCerc"), Qt::LeftButton);
     QCOMPARE(desktop_.fileRequests.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(desktop_.fileRequests[0].filter), QStringLiteral("*.exe|*.*"));
+    // A new tool has no folder of its own yet: the system's programs, listed by the programs type.
+    QCOMPARE(QString::fromStdString(desktop_.fileRequests[0].folder), QStringLiteral("/usr/bin"));
+    QCOMPARE(QString::fromStdString(desktop_.fileRequests[0].filter), QStringLiteral("<programs>|*.exe|*.*"));
     QCOMPARE(field(0)->text(), QStringLiteral("Calc"));
     QCOMPARE(field(1)->text(), QStringLiteral("calc.exe"));
     QCOMPARE(field(2)->text(), QStringLiteral("/Tools"));

@@ -173,9 +173,42 @@ TEST_F(ToolsEditorModelTest, browsing_fills_file_and_work_directory_from_the_cho
         model.browse(chooser);
         ASSERT_EQ(chooser.fileRequests.size(), 1u);
         EXPECT_EQ(chooser.fileRequests[0].mode, 0);
-        EXPECT_EQ(chooser.fileRequests[0].folder, "/");
-        EXPECT_EQ(chooser.fileRequests[0].filter, "*.exe|*.*");
+        EXPECT_EQ(chooser.fileRequests[0].folder, kSystemProgramsFolder);  // "old" is no folder
+        EXPECT_EQ(chooser.fileRequests[0].filter, "<programs>|*.exe|*.*");
         EXPECT_EQ(model.fields(), (std::array<std::string, 4>{"Keep", row.file, row.folder, "keep"}));
+    }
+}
+
+TEST_F(ToolsEditorModelTest, browsing_starts_in_the_tools_own_folder_else_in_the_system_programs) {
+    const std::string tools = folder.folder("tools");
+    const std::string bin = folder.folder("opt/bin");
+    struct Row {
+        const char* name;
+        std::string file;
+        std::string workDir;
+        std::string start;
+    };
+    const std::vector<Row> rows = {
+        {"work_directory_that_is_a_folder", "calc", tools, tools},
+        {"work_directory_wins_over_the_files_folder", bin + "/calc", tools, tools},
+        {"relative_work_directory_from_the_current_folder", "calc", "tools", "tools"},
+        {"folder_of_an_absolute_file", bin + "/calc", "", bin},
+        {"folder_of_an_absolute_file_when_the_work_directory_is_gone", bin + "/calc", tools + "/gone", bin},
+        {"file_in_the_root", "/calc", "", "/"},
+        {"bare_file_without_work_directory", "calc", "", kSystemProgramsFolder},
+        {"absolute_file_in_a_missing_folder", folder / "nowhere/calc", "", kSystemProgramsFolder},
+        {"a_work_directory_that_is_a_file", "calc", folder.file("plain"), kSystemProgramsFolder},
+        {"empty_tool", "", "", kSystemProgramsFolder},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BrowseStartFolder(row.file, row.workDir), row.start);
+        model.load("");
+        Type({"T", row.file, row.workDir, ""});
+        RecordingDesktop chooser;
+        model.browse(chooser);
+        ASSERT_EQ(chooser.fileRequests.size(), 1u);
+        EXPECT_EQ(chooser.fileRequests[0].folder, row.start);
     }
 }
 
