@@ -48,6 +48,7 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     Before(frame, answer, QStringLiteral("="), idd);
     answer->addSpacing(8);
     auto* idtrms = new Field(frame, 18, true);
+    idtrms->markList();
     Name(idtrms, QStringLiteral("IdTrms"), Spoken("terms", 1));
     answer->addWidget(idtrms, 1);
     grid->addLayout(answer, 5, 0);

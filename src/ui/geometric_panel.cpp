@@ -114,6 +114,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     Before(frame, answer, QStringLiteral("="), idr);
     answer->addSpacing(8);
     auto* idtg = new Field(frame, 18, true);
+    idtg->markList();
     Name(idtg, QStringLiteral("IdTG"), Spoken("terms", 3));
     Before(frame, answer, QStringLiteral("t e r m s"), idtg);
     answer->setStretchFactor(idtg, 1);

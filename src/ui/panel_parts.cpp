@@ -6,7 +6,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "ui_resources.h"
@@ -35,15 +38,65 @@ Field::Field(QWidget* parent, int chars, bool readOnly) : QLineEdit(parent), cha
     // A terms list of thousands of terms is longer than a field's usual limit; it is shown whole.
     if (readOnly) setMaxLength(1 << 24);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textChanged, this, [this] { textCameOrWent(); });
 }
 
-QSize Field::sizeHint() const { return sized(chars_); }
+QSize Field::sizeHint() const {
+    QSize size = sized(chars_);
+    size.setWidth(std::max(size.width(), minimumSizeHint().width()));
+    return size;
+}
 
 QSize Field::minimumSizeHint() const {
     // Wide enough for the longest results at the natural size, yet all eight cases still fit a
     // small screen with a large desktop font: there the wide fields give up to half their width,
     // while the short ones (n, t, r %, a subscript) keep room for their four characters.
-    return sized(std::min(chars_, std::max(4, chars_ / 2)));
+    QSize size = sized(std::min(chars_, std::max(4, chars_ / 2)));
+    // A text written into the field is not cut, up to the most characters a field takes.
+    const int text = std::min(textWidth(), sized(kMostChars).width() - sized(0).width());
+    size.setWidth(std::max(size.width(), sized(0).width() + text + 1));
+    return size;
+}
+
+int Field::textWidth() const { return list_ ? 0 : fontMetrics().horizontalAdvance(text()); }
+
+int Field::textRoom() const {
+    // The style's contents rectangle less the text margins and the two pixels the line edit
+    // keeps free on each side.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.width() - 2 * 2;
+}
+
+bool Field::showsWholeText() const { return list_ || textWidth() <= textRoom(); }
+
+void Field::textCameOrWent() {
+    if (list_) return;
+    updateGeometry();
+    setToolTip(showsWholeText() ? QString() : text());
+}
+
+void Field::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    if (!list_) setToolTip(showsWholeText() ? QString() : text());
+}
+
+void Field::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // A text cut at the right edge would read as a smaller number: an ellipsis covers the edge.
+    // While the user edits, the field scrolls as usual instead.
+    if (list_ || hasFocus() || showsWholeText()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QString dots = QStringLiteral("…");
+    const int width = fontMetrics().horizontalAdvance(dots) + fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QRect mark(contents.right() - width + 1, contents.top(), width, contents.height());
+    QPainter painter(this);
+    painter.fillRect(mark, palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(mark, Qt::AlignRight | Qt::AlignVCenter, dots);
 }
 
 QSize Field::sized(int chars) const {
@@ -178,6 +231,7 @@ QString Spoken(const char* quantity, int c) { return QString::fromUtf8(quantity)
 
 Field* TermsList(QWidget* frame, int c, const QString& control) {
     auto* terms = new Field(frame, 30, true);
+    terms->markList();
     Name(terms, control, Spoken("terms", c));
     QSizePolicy keep = terms->sizePolicy();
     keep.setRetainSizeWhenHidden(true);

@@ -4,6 +4,7 @@
 // KALVERO_SCREENSHOT_DIR set (./screenshots.sh), the pictures are kept there for the
 // documentation; otherwise they go to a temporary folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -59,6 +60,20 @@ QStringList CutTexts(const MainWindow& w) {
         if (e->fontMetrics().horizontalAdvance(e->text()) > TextRoom(e)) cut << e->objectName() + ": " + e->text();
     }
     return cut;
+}
+
+// The fields whose whole text a person cannot get at: cut without the whole text in the tooltip,
+// or not scrolled to its start, so that what shows could be read as another number.
+QStringList HiddenTexts(const MainWindow& w) {
+    static const QStringList lists{"IdPA", "IdPG", "IdTrms", "IdTG"};
+    QStringList hidden;
+    for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
+        if (e->objectName().isEmpty() || lists.contains(e->objectName()) || e->text().isEmpty()) continue;
+        if (e->fontMetrics().horizontalAdvance(e->text()) <= TextRoom(e)) continue;
+        if (e->toolTip() != e->text() || (!e->hasFocus() && e->cursorPosition() != 0))
+            hidden << e->objectName() + ": " + e->text();
+    }
+    return hidden;
 }
 
 // The main window with every case generated from a seed whose geometric exercise has a ratio
@@ -266,18 +281,25 @@ void ScreenshotsTest::results_show_whole_in_their_fields_data() {
     QTest::addColumn<FieldTexts>("inputs");
     QTest::addColumn<QString>("longest");  // a field that gets a long result
     QTest::addColumn<int>("chars");        // the least length of that result
+    QTest::addColumn<bool>("fits");        // false: longer than any field grows, shown by its tooltip
     QTest::newRow("geometric sum of 24 terms of ratio 0.9, eight decimals")
-        << 2 << FieldTexts{{"Idg(0)", "8"}, {"Idg(1)", "0.9"}, {"Idg(2)", "24"}} << "Idg(4)" << 11;
+        << 2 << FieldTexts{{"Idg(0)", "8"}, {"Idg(1)", "0.9"}, {"Idg(2)", "24"}} << "Idg(4)" << 11 << true;
     QTest::newRow("geometric ratio found from a sum, eight decimals")
-        << 2 << FieldTexts{{"Idg(0)", "5"}, {"Idg(2)", "6"}, {"Idg(4)", "100"}} << "Idg(1)" << 10;
+        << 2 << FieldTexts{{"Idg(0)", "5"}, {"Idg(2)", "6"}, {"Idg(4)", "100"}} << "Idg(1)" << 10 << true;
     QTest::newRow("compound interest on a million for 30 years")
-        << 5 << FieldTexts{{"IdI(4)", "1000000"}, {"IdI(5)", "7"}, {"IdI(6)", "30"}} << "IdI(7)" << 10;
+        << 5 << FieldTexts{{"IdI(4)", "1000000"}, {"IdI(5)", "7"}, {"IdI(6)", "30"}} << "IdI(7)" << 10 << true;
     QTest::newRow("amortization of 2500000 in 25 years")
-        << 7 << FieldTexts{{"IdI(12)", "2500000"}, {"IdI(13)", "4.5"}, {"IdI(14)", "25"}} << "IdI(15)" << 9;
+        << 7 << FieldTexts{{"IdI(12)", "2500000"}, {"IdI(13)", "4.5"}, {"IdI(14)", "25"}} << "IdI(15)" << 9 << true;
     QTest::newRow("arithmetic means with a long difference")
-        << 1 << FieldTexts{{"IdK", "12"}, {"IdA", "-1.5"}, {"IdB", "20000"}} << "Idd" << 8;
+        << 1 << FieldTexts{{"IdK", "12"}, {"IdA", "-1.5"}, {"IdB", "20000"}} << "Idd" << 8 << true;
     QTest::newRow("geometric means with a negative ratio below -100")
-        << 3 << FieldTexts{{"IdKg", "2"}, {"IdAg", "-0.001"}, {"IdBg", "2000"}} << "IdR" << 8;
+        << 3 << FieldTexts{{"IdKg", "2"}, {"IdAg", "-0.001"}, {"IdBg", "2000"}} << "IdR" << 8 << true;
+    QTest::newRow("compound interest on a million at 12.5 % for 40 years")
+        << 5 << FieldTexts{{"IdI(4)", "1000000"}, {"IdI(5)", "12.5"}, {"IdI(6)", "40"}} << "IdI(7)" << 12 << true;
+    QTest::newRow("geometric a1 7, ratio 1.37, 19 terms")
+        << 2 << FieldTexts{{"Idg(0)", "7"}, {"Idg(1)", "1.37"}, {"Idg(2)", "19"}} << "Idg(3)" << 12 << true;
+    QTest::newRow("geometric terms of a hundred digits")
+        << 2 << FieldTexts{{"Idg(0)", "10^100"}, {"Idg(1)", "10"}, {"Idg(2)", "20"}} << "Idg(3)" << 120 << false;
 }
 
 void ScreenshotsTest::results_show_whole_in_their_fields() {
@@ -286,6 +308,7 @@ void ScreenshotsTest::results_show_whole_in_their_fields() {
     QFETCH(FieldTexts, inputs);
     QFETCH(QString, longest);
     QFETCH(int, chars);
+    QFETCH(bool, fits);
     MainWindow window;
     NaturalSize(window);
     window.show();
@@ -297,10 +320,28 @@ void ScreenshotsTest::results_show_whole_in_their_fields() {
         QTest::keyClicks(field, value);
     }
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("BtOk(%1)").arg(c)), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the layout makes room for the results
     const QString result = window.findChild<QLineEdit*>(longest)->text();
     QVERIFY2(result.size() >= chars, qPrintable(result));
-    const QStringList cut = CutTexts(window);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    const QStringList hidden = HiddenTexts(window);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+    if (fits) {
+        const QStringList cut = CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    } else {
+        QCOMPARE(window.findChild<QLineEdit*>(longest)->toolTip(), result);
+    }
+    // A screen reader reads the field's value whole; its name and control name stay.
+    auto* field = window.findChild<QLineEdit*>(longest);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Value), result);
+    QCOMPARE(field->accessibleDescription(), longest);
+    QVERIFY(!field->accessibleName().isEmpty());
+    // The teacher's two examples side by side in one picture.
+    if (c == 5 && chars == 12) QVERIFY(save(&window, "fix-long-results-interest.png"));
+    if (c == 2 && chars == 12) QVERIFY(save(&window, "fix-long-results-geometric.png"));
+    if (!fits) QVERIFY(save(&window, "fix-long-results-beyond.png"));
 }
 
 void ScreenshotsTest::every_window_renders_to_a_picture() {
