@@ -34,20 +34,27 @@ struct OwnTexts {
     const char* deleteFailed;
     const char* openerMissing;
     const char* openerFailed;
+    const char* wildInSaveName;
 };
 const OwnTexts kOwn[3] = {
     {"Folder not found", "This folder no longer exists.", "A file or folder of this name already exists here.",
      "This name cannot be used for a folder.", "The folder could not be created.", "Select a file in the list first.",
      "The file could not be deleted.", "The folder opener (dirlanc) is no longer there.",
-     "The folder opener (dirlanc) could not be started."},
+     "The folder opener (dirlanc) could not be started.",
+     "A file name cannot contain * or ?, so nothing was saved. These characters select which files the list "
+     "shows: type a name without them to save."},
     {"No es troba la carpeta", "Aquesta carpeta ja no existeix.", "Ja hi ha un fitxer o una carpeta amb aquest nom.",
      "Aquest nom no pot ser el nom d'una carpeta.", "No s'ha pogut crear la carpeta.",
      "Primer trieu un fitxer de la llista.", "No s'ha pogut esborrar el fitxer.",
-     "L'obridor de carpetes (dirlanc) ja no hi és.", "No s'ha pogut iniciar l'obridor de carpetes (dirlanc)."},
+     "L'obridor de carpetes (dirlanc) ja no hi és.", "No s'ha pogut iniciar l'obridor de carpetes (dirlanc).",
+     "Un nom de fitxer no pot contenir * ni ?, així que no s'ha desat res. Aquests caràcters trien quins fitxers "
+     "mostra la llista: escriviu un nom sense ells per desar."},
     {"No se encuentra la carpeta", "Esta carpeta ya no existe.", "Ya existe un archivo o una carpeta con este nombre.",
      "Este nombre no puede ser el nombre de una carpeta.", "No se ha podido crear la carpeta.",
      "Primero elija un archivo de la lista.", "No se ha podido borrar el archivo.",
-     "El abridor de carpetas (dirlanc) ya no está ahí.", "No se ha podido iniciar el abridor de carpetas (dirlanc)."},
+     "El abridor de carpetas (dirlanc) ya no está ahí.", "No se ha podido iniciar el abridor de carpetas (dirlanc).",
+     "Un nombre de archivo no puede contener * ni ?, así que no se ha guardado nada. Estos caracteres eligen qué "
+     "archivos muestra la lista: escriba un nombre sin ellos para guardar."},
 };
 
 constexpr const char* kEraseTitle = "Erase file?";
@@ -353,11 +360,13 @@ void FileChooser::accept() {
     result_ = name;
     if (name.empty()) return;
 
-    // A pattern typed as a name lists the matching files; it is never an answer.
+    // A pattern typed as a name lists the matching files; it is never an answer. Saving under
+    // it is what the user meant, so they are told why the dialog stays open.
     if (HasWild(name)) {
         result_ = folder_ + sep() + name;
         typeChosen(name);
         if (mode_ == 0 && files().empty()) message(result_, "File not found");
+        if (mode_ == 1) message(name + NL + NL + kOwn[lng_].wildInSaveName, texts().captionSave, Icon::Exclamation);
         return;
     }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "support/ui_fixture.h"
 #include "tools/tools_editor_model.h"
 #include "ui/file_chooser_dialog.h"
+#include "ui/qt_desktop.h"
 
 using kalvero::Answer;
 using kalvero::RecordingDesktop;
@@ -265,6 +267,43 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(d, "BtOk"), Qt::LeftButton);
         QVERIFY(desktop.messages.empty());
         QCOMPARE(QString::fromStdString(d->result()), QStringLiteral("/usr/bin/true"));
+    }
+
+    // A name with * or ? cannot be saved: one box says why, the dialog stays open with the name
+    // as the type pattern; typing a proper name then saves.
+    void save_name_with_a_wild_character_says_why_it_is_not_saved_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("star") << "prob*1";
+        QTest::newRow("question_mark") << "prob?.txt";
+    }
+    void save_name_with_a_wild_character_says_why_it_is_not_saved() {
+        QFETCH(QString, typed);
+        FileChooserDialog* d = open(1, at("data"));
+        auto* idNom = Find<QLineEdit>(d, "IdNom");
+        QTest::keyClicks(idNom, typed);
+        QTest::keyClick(idNom, Qt::Key_Return);
+        QVERIFY(d->isVisible());
+        QCOMPARE(desktop.messages.size(), size_t{1});
+        const kalvero::Message& box = desktop.messages[0];
+        QCOMPARE(box.title, std::string("Save"));
+        QCOMPARE(box.icon, kalvero::Icon::Exclamation);
+        QVERIFY(QString::fromStdString(box.prompt).startsWith(typed + "\r\n\r\nA file name cannot contain * or ?"));
+        QCOMPARE(Find<QComboBox>(d, "LTps")->currentText(), typed);
+        if (QTest::currentDataTag() == QByteArray("star")) {
+            // The box as the desktop shows it, over the dialog.
+            QMessageBox shown(kalvero::ui::BoxIcon(box.icon), QString::fromStdString(box.title),
+                              QString::fromStdString(box.prompt).replace("\r\n", "\n"),
+                              kalvero::ui::BoxButtons(box.buttons), d);
+            shown.setWindowModality(Qt::NonModal);
+            shown.show();
+            QVERIFY(kalvero::uitest::Shot(&shown, "fix-save-wild-name"));
+        }
+
+        idNom->selectAll();
+        QTest::keyClicks(idNom, "prob1");
+        QTest::keyClick(idNom, Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(desktop.messages.size(), size_t{1});
     }
 
     void missing_file_in_open_mode_keeps_the_dialog_open() {

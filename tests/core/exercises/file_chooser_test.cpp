@@ -294,7 +294,7 @@ TEST_F(Chooser, accept_steps) {
         {"root_typed_as_a_name_moves_to_the_root", 0, data, "*.txt", "/", false, "", "/", "", ""},
         {"folder_with_a_dot_moves_there", 1, data, "*.txt", "my.dir", false, "", data + "/my.dir", "", ""},
         {"empty_name_does_nothing", 0, data, "*.txt", "", false, "", data, "", ""},
-        {"pattern_lists_matching_files_and_is_no_answer", 1, data, "*.txt", "*.md", false, "", data, "", ""},
+        {"open_pattern_lists_matching_files_and_is_no_answer", 0, data, "*.*", "*.txt", false, "", data, "", ""},
         {"pattern_matching_nothing_in_open_mode_says_file_not_found", 0, data, "*.txt", "*.zzz", false, "", data,
          "File not found", data + "/*.zzz"},
     };
@@ -314,11 +314,46 @@ TEST_F(Chooser, accept_steps) {
             EXPECT_EQ(c.folder(), row.folderAfter);
         }
         if (row.title.empty()) {
-            EXPECT_TRUE(d.messages.empty());
+            EXPECT_TRUE(d.messages.empty()) << d.messages.front().prompt;
         } else {
             ASSERT_EQ(d.messages.size(), 1u);
             EXPECT_EQ(d.messages[0], (Message{row.prompt, row.title, Icon::None, Buttons::Ok}));
         }
+    }
+}
+
+// Saving under a name with * or ? cannot be done: the dialog says why once, in the dialog's
+// language, and lists the files the pattern matches as before.
+TEST_F(Chooser, save_name_with_a_wild_character_is_refused_with_one_message) {
+    struct Row {
+        const char* name;
+        int lng;
+        const char* typed;
+        const char* title;
+        const char* begins;
+    };
+    const std::vector<Row> rows = {
+        {"star", 0, "prob*1", "Save", "A file name cannot contain * or ?"},
+        {"question_mark", 0, "prob?.txt", "Save", "A file name cannot contain * or ?"},
+        {"pattern_of_existing_files", 0, "*.md", "Save", "A file name cannot contain * or ?"},
+        {"catalan", 1, "a*", "Guardar", "Un nom de fitxer no pot contenir * ni ?"},
+        {"spanish", 2, "a?", "Guardar", "Un nombre de archivo no puede contener * ni ?"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingDesktop d;
+        FileChooser c{d, {proc, ""}};
+        std::string folder = temp / "proc/Prbls";
+        c.open(1, folder, "*.txt|*.*", row.lng);
+        c.setName(row.typed);
+        c.accept();
+        EXPECT_FALSE(c.closed());
+        EXPECT_EQ(c.typeText(), row.typed);
+        ASSERT_EQ(d.messages.size(), 1u);
+        EXPECT_EQ(d.messages[0].title, row.title);
+        EXPECT_EQ(d.messages[0].icon, Icon::Exclamation);
+        EXPECT_EQ(d.messages[0].prompt.rfind(std::string(row.typed) + "\r\n\r\n" + row.begins, 0), 0u)
+            << d.messages[0].prompt;
     }
 }
 
