@@ -86,6 +86,13 @@ void ToolsEditorModel::select(int row) {
 }
 
 bool ToolsEditorModel::accept(MessageSink& sink) {
+    refusedField_ = -1;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (ToolFieldFits(fields_[i])) continue;
+        refusedField_ = static_cast<int>(i);
+        sink.show({texts_->labels[i] + texts_->separator, texts_->caption, Icon::Exclamation, Buttons::Ok});
+        return false;
+    }
     if (curTool_ == 0) {
         if (tools().count >= kMaxTools) {
             sink.show({texts_->listFull, texts_->caption, Icon::Exclamation, Buttons::Ok});

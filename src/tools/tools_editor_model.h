@@ -58,9 +58,12 @@ public:
     void setField(int i, std::string text);
     // Lst click on a row (0-based): that tool is shown.
     void select(int row);
-    // OkEd: the fields go into the shown tool, or to the end of the list for a new one. A new
-    // tool when twelve exist is refused with a message; false then, and nothing changes.
+    // OkEd: the fields go into the shown tool, or to the end of the list for a new one. A field
+    // holding a comma or a double quote (refusedField() tells which) and a new tool when twelve
+    // exist are refused with a message; false then, and nothing changes.
     bool accept(MessageSink& sink);
+    // The field (0..3) the last accept refused, -1 when it refused none.
+    int refusedField() const { return refusedField_; }
     // BtNou: the fields are emptied for a new tool.
     void newTool();
     // BtBrr: after a Yes to the erase question the shown tool leaves the list and the ones after
@@ -90,6 +93,7 @@ private:
     std::vector<std::string> list_;
     std::array<std::string, 4> fields_;
     std::int16_t curTool_ = 0;
+    int refusedField_ = -1;
     bool noLanguageWord_ = false;
     std::filesystem::path startFolder_;
 };

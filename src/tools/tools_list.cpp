@@ -19,6 +19,8 @@ std::string OneLine(const std::string& field) {
 
 }  // namespace
 
+bool ToolFieldFits(std::string_view field) { return field.find_first_of(kToolFieldRefused) == std::string_view::npos; }
+
 bool ReadToolsFile(Settings& settings) {
     ToolTable& tools = settings.tools;
     tools.count = 0;

@@ -222,6 +222,11 @@ void ToolsEditor::onAccept() {
     if (model_.accept(*desktop_)) {
         refresh();
         focusFirstField();
+    } else if (model_.refusedField() >= 0) {
+        // The field to correct takes the focus, its text selected.
+        QLineEdit* field = edits_[static_cast<std::size_t>(model_.refusedField())];
+        field->setFocus();
+        field->selectAll();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "support/ui_fixture.h"
 #include "tools/tools_list.h"
 #include "ui/tools_editor.h"
+#include "ui/qt_desktop.h"
 #include "ui/tools_menu.h"
 
 using kalvero::Answer;
@@ -65,6 +67,8 @@ private slots:
     void spanish_erase_question_begins_and_ends_as_written();
     void browse_fills_file_and_work_directory();
     void a_thirteenth_tool_is_refused_with_a_message();
+    void a_comma_or_double_quote_is_refused_in_its_field_data();
+    void a_comma_or_double_quote_is_refused_in_its_field();
     void enter_moves_along_the_fields_to_the_accept_button();
     void ok_writes_the_file_and_refills_the_menu_without_a_language_word();
     void ok_after_a_language_word_leaves_the_menu_as_it_was();
@@ -290,6 +294,50 @@ void ToolsEditorTest::a_thirteenth_tool_is_refused_with_a_message() {
     QCOMPARE(QString::fromStdString(desktop_.messages[0].title), QStringLiteral("Edició eines"));
     QVERIFY(QString::fromStdString(desktop_.messages[0].prompt).contains(QStringLiteral("dotze")));
     QCOMPARE(field(0)->text(), QStringLiteral("Extra"));
+}
+
+void ToolsEditorTest::a_comma_or_double_quote_is_refused_in_its_field_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("comma_in_the_title") << QStringList{"Notes, school", "gedit", "", ""} << 0 << "Title";
+    QTest::newRow("quoted_parameters") << QStringList{"Notes", "gedit", "", "\"my notes.txt\""} << 3 << "Parameters";
+}
+
+// Refused at accept, with the focus in the field to correct, so that Ok can never write a list
+// file that reads back as other tools.
+void ToolsEditorTest::a_comma_or_double_quote_is_refused_in_its_field() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, refused);
+    QFETCH(QString, label);
+    MenuOwner owner;
+    editor()->setMenuOwner(&owner);
+    editor()->load("");
+    editor()->show();
+    QApplication::setActiveWindow(editor());
+    QVERIFY(QTest::qWaitForWindowActive(editor()));
+    typeTool(typed);
+    QTest::mouseClick(control<QToolButton>("OkEd"), Qt::LeftButton);
+    QCOMPARE(desktop_.messages.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(desktop_.messages[0].prompt).startsWith(label + ": a comma (,) or a double quote"));
+    QCOMPARE(desktop_.messages[0].icon, kalvero::Icon::Exclamation);
+    QCOMPARE(list()->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(refused)));
+    QCOMPARE(field(refused)->text(), typed[refused]);
+    QCOMPARE(field(refused)->selectedText(), typed[refused]);
+    if (refused == 0) {
+        // The box as the desktop shows it.
+        const kalvero::Message& said = desktop_.messages[0];
+        QMessageBox box(kalvero::ui::BoxIcon(said.icon), QString::fromStdString(said.title),
+                        QString::fromStdString(said.prompt), kalvero::ui::BoxButtons(said.buttons));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(kalvero::uitest::Shot(&box, "fix-tools-refused-comma"));
+    }
+
+    QTest::mouseClick(control<QPushButton>("BtOk"), Qt::LeftButton);
+    QCOMPARE(fileText(QStringLiteral("Tools.rel")), QStringLiteral("\r\n"));  // nothing was accepted
+    QVERIFY(!owner.item(1)->isVisible());
 }
 
 void ToolsEditorTest::enter_moves_along_the_fields_to_the_accept_button() {
