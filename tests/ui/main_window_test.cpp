@@ -86,6 +86,12 @@ private slots:
     void enter_in_the_ratio_field_shows_or_hides_the_sum_row_data();
     void enter_in_the_ratio_field_shows_or_hides_the_sum_row();
     void enter_moves_the_focus_round_the_five_geometric_fields();
+    void enter_in_a_field_runs_its_cases_ok_data();
+    void enter_in_a_field_runs_its_cases_ok();
+    void escape_leaves_a_field_for_its_cases_ok_data();
+    void escape_leaves_a_field_for_its_cases_ok();
+    void a_refused_input_takes_the_focus_and_is_marked_until_edited_data();
+    void a_refused_input_takes_the_focus_and_is_marked_until_edited();
     void click_into_empty_sum_field_empties_n_an_and_sn();
     void click_into_filled_sum_field_changes_nothing();
     void a_terms_list_of_thousands_of_terms_shows_its_beginning_and_copies_whole();
@@ -509,6 +515,110 @@ void MainWindowTest::enter_moves_the_focus_round_the_five_geometric_fields() {
         QCOMPARE(window_->focusWidget(), field(Indexed("Idg", (i + 1) % 5)));
     }
     QVERIFY(field(Indexed("Idg", 5))->isHidden());  // a ratio of 2 keeps the sum row hidden
+}
+
+void MainWindowTest::enter_in_a_field_runs_its_cases_ok_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<QString>("at");  // the field Enter is pressed in
+    QTest::addColumn<FieldTexts>("outputs");
+    QTest::newRow("arithmetic n") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}} << "Id(2)"
+                                  << FieldTexts{{"Id(3)", "29"}, {"Id(4)", "155"}};
+    QTest::newRow("arithmetic empty a_n") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}} << "Id(3)"
+                                          << FieldTexts{{"Id(3)", "29"}};
+    QTest::newRow("arithmetic means b") << 1 << FieldTexts{{"IdK", "3"}, {"IdA", "2"}, {"IdB", "10"}} << "IdB"
+                                        << FieldTexts{{"Idd", "2"}};
+    QTest::newRow("geometric subscript") << 2 << FieldTexts{{"Idg(0)", "2"}, {"Idg(1)", "3"}, {"Idg(2)", "4"}} << "Id1g"
+                                         << FieldTexts{{"Idg(3)", "54"}};
+    QTest::newRow("compound interest t") << 5 << FieldTexts{{"IdI(4)", "100"}, {"IdI(5)", "5"}, {"IdI(6)", "10"}}
+                                         << "IdI(6)" << FieldTexts{{"IdI(7)", "162.89"}};
+    QTest::newRow("amortization t") << 7 << FieldTexts{{"IdI(12)", "1000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}}
+                                    << "IdI(14)" << FieldTexts{{"IdI(15)", "129.5"}};
+    // The geometric fields keep their own Enter: it moves on and computes nothing.
+    QTest::newRow("geometric n keeps its rule") << -1 << FieldTexts{{"Idg(0)", "2"}, {"Idg(1)", "3"}, {"Idg(2)", "4"}}
+                                                << "Idg(2)" << FieldTexts{{"Idg(3)", ""}};
+}
+
+void MainWindowTest::enter_in_a_field_runs_its_cases_ok() {
+    QFETCH(int, c);
+    QFETCH(FieldTexts, inputs);
+    QFETCH(QString, at);
+    QFETCH(FieldTexts, outputs);
+    open();
+    fill(inputs);
+    field(at)->setFocus();
+    enter(at);
+    for (const auto& [name, value] : outputs) QCOMPARE(text(name), value);
+    QCOMPARE(doneCases(), c < 0 ? QString() : QString::number(c));
+}
+
+void MainWindowTest::escape_leaves_a_field_for_its_cases_ok_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<int>("c");
+    QTest::newRow("arithmetic d") << "Id(1)" << 0;
+    QTest::newRow("geometric ratio") << "Idg(1)" << 2;
+    QTest::newRow("geometric means k") << "IdKg" << 3;
+    QTest::newRow("capitalization amount") << "IdI(8)" << 6;
+}
+
+void MainWindowTest::escape_leaves_a_field_for_its_cases_ok() {
+    QFETCH(QString, at);
+    QFETCH(int, c);
+    open();
+    QApplication::setActiveWindow(window_.get());
+    type(at, "7");
+    QTest::keyClick(field(at), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button(Indexed("BtOk", c))));
+    QCOMPARE(text(at), QStringLiteral("7"));  // leaving keeps the text
+    QVERIFY(doneCases().isEmpty());
+}
+
+void MainWindowTest::a_refused_input_takes_the_focus_and_is_marked_until_edited_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("arithmetic d zero") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "0"}, {"Id(2)", "5"}} << "Id(1)"
+                                       << "d should be <> 0"
+                                       << "incorrect value";
+    QTest::newRow("geometric ratio one") << 2 << FieldTexts{{"Idg(0)", "2"}, {"Idg(1)", "1"}, {"Idg(2)", "5"}}
+                                         << "Idg(1)"
+                                         << "r should be <> 1"
+                                         << "incorrect value";
+    QTest::newRow("compound capital negative") << 5 << FieldTexts{{"IdI(4)", "-5"}, {"IdI(5)", "5"}, {"IdI(6)", "3"}}
+                                               << "IdI(4)"
+                                               << "Only positive values"
+                                               << "Wrong entry";
+}
+
+// The box stays as it was; after it the field to correct has the focus and a red frame, which
+// goes with the next edit.
+void MainWindowTest::a_refused_input_takes_the_focus_and_is_marked_until_edited() {
+    QFETCH(int, c);
+    QFETCH(FieldTexts, inputs);
+    QFETCH(QString, refused);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    open();
+    QApplication::setActiveWindow(window_.get());
+    fill(inputs);
+    expectBox(prompt, title, QMessageBox::NoIcon);
+    click(Indexed("BtOk", c));
+    QLineEdit* wrong = field(refused);
+    // The window's focus: it is the focus as soon as the window is active again after the box.
+    QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(wrong));
+    QCOMPARE(wrong->selectedText(), wrong->text());
+    QVERIFY(wrong->property("refused").toBool());
+    QVERIFY(wrong->styleSheet().contains(QStringLiteral("border")));
+    int marked = 0;
+    for (QLineEdit* e : window_->findChildren<QLineEdit*>()) marked += e->property("refused").toBool() ? 1 : 0;
+    QCOMPARE(marked, 1);
+    if (c == 0) QVERIFY(kalvero::uitest::Shot(window_.get(), "fix-refused-input"));
+
+    QTest::keyClick(wrong, Qt::Key_Backspace);
+    QVERIFY(!wrong->property("refused").toBool());
+    QVERIFY(wrong->styleSheet().isEmpty());
 }
 
 void MainWindowTest::click_into_empty_sum_field_empties_n_an_and_sn() {
