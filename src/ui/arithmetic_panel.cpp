@@ -55,6 +55,9 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     grid->addLayout(CaseButtons(frame, 1), 4, 1, 2, 1, Qt::AlignTop);
 
     grid->setColumnStretch(0, 1);
+    frame->setToolTip(
+        QObject::tr("Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two.\n"
+                    "Interpolation: give k, a and b; Ok finds d and the k terms between a and b."));
     return frame;
 }
 

@@ -252,14 +252,17 @@ QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const
     ask->setSpacing(4);
     auto* idk = new Field(frame, 3);
     Name(idk, k, Spoken("k", c));
+    idk->setPlaceholderText(QObject::tr("k"));
     Before(frame, ask, QStringLiteral("Interpolate"), idk);
     ask->addWidget(Caption(frame, QStringLiteral("terms")));
     ask->addSpacing(6);
     auto* ida = new Field(frame, 6);
     Name(ida, a, Spoken("a", c));
+    ida->setPlaceholderText(QObject::tr("a"));
     Before(frame, ask, QStringLiteral("between"), ida);
     auto* idb = new Field(frame, 6);
     Name(idb, b, Spoken("b", c));
+    idb->setPlaceholderText(QObject::tr("b"));
     Before(frame, ask, QStringLiteral("and"), idb);
     ask->addStretch(1);
     return ask;
@@ -267,6 +270,9 @@ QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const
 
 QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, const QString& base,
                                const char* const captions[4], const char* const spoken[4], int width) {
+    // What an empty field is for: a₁, then d or r, n, aₙ, Sₙ.
+    const QString hints[5] = {QObject::tr("a₁"), c == 0 ? QObject::tr("d") : QObject::tr("r"), QObject::tr("n"),
+                              QObject::tr("aₙ"), QObject::tr("Sₙ")};
     auto* fields = new QHBoxLayout;
     fields->setSpacing(4);
     auto* k = new Field(frame, 2);
@@ -275,6 +281,7 @@ QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, 
     small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
     k->setFont(small);
     k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    k->setPlaceholderText(QObject::tr("k"));
     QLabel* a = Caption(frame, QStringLiteral("a"));
     a->setBuddy(k);
     fields->addWidget(a);
@@ -282,11 +289,13 @@ QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, 
     fields->addWidget(Caption(frame, QStringLiteral("=")));
     auto* first = new Field(frame, width);
     Name(first, Indexed(base, 0), Spoken("a k", c));
+    first->setPlaceholderText(hints[0]);
     fields->addWidget(first);
     fields->addSpacing(6);
     for (int i = 1; i <= 4; ++i) {
         auto* field = new Field(frame, i == 2 ? 4 : width);
         Name(field, Indexed(base, i), Spoken(spoken[i - 1], c));
+        field->setPlaceholderText(hints[i]);
         Before(frame, fields, QString::fromUtf8(captions[i - 1]), field);
         if (i < 4) fields->addSpacing(6);
     }

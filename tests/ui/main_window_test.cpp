@@ -106,6 +106,8 @@ private slots:
     void hooks_receive_save_all_save_and_tool_requests();
     void about_box_is_one_window_with_title_and_version();
     void controls_carry_their_names_for_tests_and_screen_readers();
+    void empty_fields_and_frames_say_what_to_give_data();
+    void empty_fields_and_frames_say_what_to_give();
     void tab_order_runs_along_each_panel_and_reaches_every_button();
     void tables_menu_shows_the_schedule_of_the_data_last_solved();
     void text_set_without_typing_is_what_ok_uses_data();
@@ -619,6 +621,42 @@ void MainWindowTest::a_refused_input_takes_the_focus_and_is_marked_until_edited(
     QTest::keyClick(wrong, Qt::Key_Backspace);
     QVERIFY(!wrong->property("refused").toBool());
     QVERIFY(wrong->styleSheet().isEmpty());
+}
+
+void MainWindowTest::empty_fields_and_frames_say_what_to_give_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("tip");  // the start of the frame's tooltip
+    QTest::addColumn<FieldTexts>("hints");
+    QTest::newRow("arithmetic") << "PAritm" << "Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two."
+                                << FieldTexts{{"Id1a", "k"}, {"Id(0)", "a₁"}, {"Id(1)", "d"}, {"Id(2)", "n"},
+                                              {"Id(3)", "aₙ"}, {"Id(4)", "Sₙ"}, {"IdK", "k"}, {"IdA", "a"}, {"IdB", "b"}};
+    QTest::newRow("geometric") << "PGeom" << "Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two."
+                               << FieldTexts{{"Idg(0)", "a₁"}, {"Idg(1)", "r"}, {"Idg(2)", "n"}, {"Idg(3)", "aₙ"},
+                                             {"Idg(4)", "Sₙ"}, {"Idg(5)", "S∞"}, {"IdKg", "k"}, {"IdAg", "a"}};
+    QTest::newRow("simple interest") << "PInteres" << "Simple interest: give any three of c, r, t, C; Ok finds the fourth."
+                                     << FieldTexts{{"IdI(0)", "c"}, {"IdI(1)", "r"}, {"IdI(2)", "t"}, {"IdI(3)", "C"}};
+    QTest::newRow("compound interest") << "PCompost" << "Compound interest: give any three of c, r, t, C"
+                                       << FieldTexts{{"IdI(4)", "c"}, {"IdI(7)", "C"}};
+    QTest::newRow("annuities") << "Panual" << "Capitalization: give any three of C, r, t, a; Ok finds the fourth.\n"
+                                              "Amortization: give any three of D, r, t, a"
+                               << FieldTexts{{"IdI(8)", "C"}, {"IdI(11)", "a"}, {"IdI(12)", "D"}, {"IdI(15)", "a"}};
+}
+
+void MainWindowTest::empty_fields_and_frames_say_what_to_give() {
+    QFETCH(QString, frame);
+    QFETCH(QString, tip);
+    QFETCH(FieldTexts, hints);
+    open();
+    auto* box = window_->findChild<QGroupBox*>(frame);
+    QVERIFY(box);
+    QVERIFY2(box->toolTip().startsWith(tip), qPrintable(box->toolTip()));
+    for (const auto& [name, hint] : hints) QCOMPARE(field(name)->placeholderText(), hint);
+    // Every field a case reads has its hint.
+    for (int c = 0; c < kalvero::cases::kCaseCount; ++c)
+        for (kalvero::cases::Field f : kalvero::cases::Case(c).inputs)
+            QVERIFY2(!field(QString::fromUtf8(kalvero::cases::ControlName(f)))->placeholderText().isEmpty(),
+                     kalvero::cases::ControlName(f).data());
+    if (frame == "PGeom") QVERIFY(kalvero::uitest::Shot(window_.get(), "fix-placeholders"));
 }
 
 void MainWindowTest::click_into_empty_sum_field_empties_n_an_and_sn() {
