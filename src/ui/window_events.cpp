@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "cases/shown_text.h"
@@ -102,6 +103,14 @@ void MainWindow::wireEvents() {
     geometricTerms_->installEventFilter(this);
     arithmeticFrame_->installEventFilter(this);
     geometricFrame_->installEventFilter(this);
+
+    // Undo in the geometric panel brings back what a click into the empty S field emptied.
+    auto* undo = new QShortcut(QKeySequence::Undo, geometricFrame_);
+    undo->setObjectName(QStringLiteral("UndoSumClear"));
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, [this] {
+        if (model_.undoSumClear()) refresh();
+    });
 
     sumRowParts_[0] = findChild<QLabel*>(QStringLiteral("Etdecr"));
     sumRowParts_[1] = findChild<QLabel*>(QStringLiteral("EtS"));
@@ -241,6 +250,13 @@ void MainWindow::symbolEnter() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A field would take Undo for its own typing; while the S click's clearing can be
+            // undone, the panel's Undo goes first.
+            if (model_.canUndoSumClear() && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+                for (const QLineEdit* g : geometricFields_)
+                    if (watched == g) return true;
+            break;
         case QEvent::KeyPress:
             if (IsEnter(event)) {
                 for (int i = 0; i <= 5; ++i) {

@@ -93,6 +93,8 @@ private slots:
     void a_refused_input_takes_the_focus_and_is_marked_until_edited_data();
     void a_refused_input_takes_the_focus_and_is_marked_until_edited();
     void click_into_empty_sum_field_empties_n_an_and_sn();
+    void ctrl_z_brings_back_what_the_sum_click_emptied_data();
+    void ctrl_z_brings_back_what_the_sum_click_emptied();
     void click_into_filled_sum_field_changes_nothing();
     void a_terms_list_of_thousands_of_terms_shows_its_beginning_and_copies_whole();
     void sum_row_solves_with_ok_s_or_enter_data();
@@ -668,6 +670,42 @@ void MainWindowTest::click_into_empty_sum_field_empties_n_an_and_sn() {
     QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
     for (int i = 2; i <= 4; ++i) QCOMPARE(text(Indexed("Idg", i)), QString());
     QVERIFY(field(Indexed("Idg", 5))->isVisible());
+}
+
+// The clearing is undone by Ctrl+Z wherever the focus is in the panel, and Ok then uses the
+// texts that came back.
+void MainWindowTest::ctrl_z_brings_back_what_the_sum_click_emptied_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the S field") << "Idg(5)";
+    QTest::newRow("in the a1 field") << "Idg(0)";
+    QTest::newRow("on the Ok button") << "BtOk(2)";
+}
+
+void MainWindowTest::ctrl_z_brings_back_what_the_sum_click_emptied() {
+    QFETCH(QString, focus);
+    open();
+    QApplication::setActiveWindow(window_.get());
+    fill({{"Idg(0)", "8"}, {"Idg(2)", "4"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}});
+    field(Indexed("Idg", 1))->setFocus();
+    enter(Indexed("Idg", 1));
+    QTest::mouseClick(field(Indexed("Idg", 5)), Qt::LeftButton);
+    QCOMPARE(text(Indexed("Idg", 2)), QString());
+    QWidget* at = window_->findChild<QWidget*>(focus);
+    at->setFocus();
+    QTest::keyClick(at, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(Indexed("Idg", 2)), QStringLiteral("4"));
+    QCOMPARE(text(Indexed("Idg", 3)), QStringLiteral("1"));
+    QCOMPARE(text(Indexed("Idg", 4)), QStringLiteral("15"));
+    QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
+    click(Indexed("BtOk", 2));
+    QCOMPARE(text(Indexed("Idg", 1)), QStringLiteral("1/2"));
+    if (focus == "Idg(5)") QVERIFY(kalvero::uitest::Shot(window_.get(), "fix-undo-sum-click"));
+
+    // Undone once: Ctrl+Z is the field's own again and takes back its typing.
+    type(Indexed("Idg", 0), "9");
+    QTest::keyClick(field(Indexed("Idg", 0)), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
+    QCOMPARE(text(Indexed("Idg", 2)), QStringLiteral("4"));
 }
 
 void MainWindowTest::click_into_filled_sum_field_changes_nothing() {

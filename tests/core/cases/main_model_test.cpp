@@ -97,6 +97,45 @@ TEST(RefusedInput, names_the_given_field_a_run_stopped_on_and_none_otherwise) {
     }
 }
 
+TEST_F(MainModelTest, undo_after_the_sum_click_brings_back_n_an_and_sn_for_ok) {
+    struct Row {
+        const char* name;
+        void (*between)(MainModel&);  // what happens between the click and the undo
+        bool undone;
+        const char* n;
+    };
+    const std::vector<Row> rows = {
+        {"at_once", [](MainModel&) {}, true, "4"},
+        {"after_a_second_click", [](MainModel& m) { m.sumFieldClicked(); }, true, "4"},
+        {"a_field_typed_meanwhile_is_kept", [](MainModel& m) { m.edit(Field::GeometricCount, "5"); }, true, "5"},
+        {"after_a_reset_nothing", [](MainModel& m) { m.reset(2); }, false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainModel m;
+        m.edit(Field::GeometricTerm, "8");
+        m.edit(Field::GeometricCount, "4");
+        m.edit(Field::GeometricLast, "1");
+        m.edit(Field::GeometricSum, "15");
+        m.sumFieldClicked();
+        EXPECT_TRUE(m.canUndoSumClear());
+        EXPECT_EQ(m.text(Field::GeometricCount), "");
+        row.between(m);
+        EXPECT_EQ(m.undoSumClear(), row.undone);
+        EXPECT_FALSE(m.canUndoSumClear());
+        EXPECT_EQ(m.text(Field::GeometricCount), row.n);
+        if (!row.undone) continue;
+        EXPECT_EQ(m.text(Field::GeometricLast), "1");
+        EXPECT_EQ(m.text(Field::GeometricSum), "15");
+        RecordingDesktop d;
+        m.ok(2, d, [](const std::string&, const std::string&) { return 0; });
+        if (std::string(row.n) == "4") EXPECT_EQ(m.text(Field::GeometricRatio), "1/2");
+    }
+    MainModel empty;
+    empty.sumFieldClicked();
+    EXPECT_FALSE(empty.canUndoSumClear());  // nothing was emptied
+}
+
 TEST_F(MainModelTest, refused_ok_still_counts_the_case_as_done) {
     Ok(0);
     ASSERT_EQ(desktop.messages.size(), 1u);
