@@ -1,5 +1,5 @@
-# Test: the Info documents lie beside the program, the help is a PDF of several pages and the
-# contact page names the project. Run with -DPDF=... -DHTM=...
+# Test: the Info documents lie beside the program, the help is a PDF of several pages with the
+# main window's picture, and the contact page names the project. Run with -DPDF=... -DHTM=...
 foreach(doc ${PDF} ${HTM})
   if(NOT EXISTS ${doc})
     message(FATAL_ERROR "missing: ${doc}")
@@ -14,6 +14,12 @@ file(STRINGS ${PDF} pages REGEX "/Type */Page([^s]|$)")
 list(LENGTH pages count)
 if(count LESS 4)
   message(FATAL_ERROR "the help has ${count} pages, at least 4 expected")
+endif()
+
+# The main window's labelled picture is in the help.
+file(STRINGS ${PDF} images REGEX "/Subtype */Image")
+if(NOT images)
+  message(FATAL_ERROR "the help holds no picture of the main window")
 endif()
 
 file(READ ${HTM} page)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -191,6 +192,7 @@ private slots:
     void every_window_renders_to_a_picture();
     void pictures_are_sharp_at_the_screen_scale();
     void main_window_is_readable_in_a_dark_palette();
+    void help_picture_labels_the_eight_cases();
 
 private:
     bool save(QWidget* w, const QString& name);
@@ -409,6 +411,43 @@ void ScreenshotsTest::main_window_is_readable_in_a_dark_palette() {
     const qreal light = LightShare(window->grab().toImage());
     QVERIFY2(light < 0.1, qPrintable(QStringLiteral("%1 % of the window is light").arg(light * 100, 0, 'f', 1)));
     QVERIFY(save(window.get(), "main-window-dark.png"));
+}
+
+// The help document's picture (docs/help/main-window-cases.png, made by ./screenshots.sh): the
+// generated main window with a numbered label at each case's first field, as the help's text
+// numbers the cases.
+void ScreenshotsTest::help_picture_labels_the_eight_cases() {
+    const std::unique_ptr<MainWindow> window = GeneratedWindow();
+    QVERIFY(window);
+    const QPixmap shot = window->grab();
+    const qreal ratio = shot.devicePixelRatio();
+    // A margin on each side for the numbers: the progressions on the left, the rest on the right.
+    const int margin = 34;
+    QPixmap picture(QSize(shot.width() + qRound(2 * margin * ratio), shot.height()));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(window->palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(margin, 0, shot);
+    QFont font = window->font();
+    font.setBold(true);
+    painter.setFont(font);
+    const char* firsts[8] = {"Id1a", "IdK", "Id1g", "IdKg", "IdI(0)", "IdI(4)", "IdI(8)", "IdI(12)"};
+    const int side = painter.fontMetrics().height() + 6;
+    for (int c = 0; c < 8; ++c) {
+        const QWidget* first = window->findChild<QWidget*>(QString::fromLatin1(firsts[c]));
+        QVERIFY2(first && first->isVisible(), firsts[c]);
+        const int y = first->mapTo(window.get(), QPoint(0, 0)).y() + (first->height() - side) / 2;
+        const int x = c < 4 ? (margin - side) / 2 : margin + window->width() + (margin - side) / 2;
+        const QRect badge(x, y, side, side);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc6, 0x28, 0x28));
+        painter.drawEllipse(badge);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, QString::number(c));
+    }
+    painter.end();
+    QVERIFY(picture.save(QDir(folder_).filePath(QStringLiteral("main-window-cases.png"))));
 }
 
 QTEST_MAIN(ScreenshotsTest)
