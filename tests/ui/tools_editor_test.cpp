@@ -61,6 +61,8 @@ private slots:
     void texts_follow_lng_txt_when_the_command_line_is_empty();
     void opening_without_a_tools_file_shows_empty_list_and_fields();
     void accept_appends_a_tool_and_clicking_it_shows_its_fields();
+    void opens_with_nothing_selected_even_when_the_list_takes_the_focus_data();
+    void opens_with_nothing_selected_even_when_the_list_takes_the_focus();
     void new_empties_the_fields_for_another_tool();
     void delete_asks_and_moves_the_later_tools_up();
     void delete_answered_no_changes_nothing();
@@ -209,6 +211,47 @@ void ToolsEditorTest::accept_appends_a_tool_and_clicking_it_shows_its_fields() {
     QCOMPARE(field(3)->text(), QStringLiteral("notes.txt"));
     QCOMPARE(editor()->model().curTool(), 1);
     QVERIFY(desktop_.messages.empty());
+}
+
+void ToolsEditorTest::opens_with_nothing_selected_even_when_the_list_takes_the_focus_data() {
+    QTest::addColumn<int>("reason");  // how the list gets the focus; -1: it does not
+    QTest::newRow("window shown") << -1;
+    QTest::newRow("tab into the list") << int(Qt::TabFocusReason);
+    QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason);
+}
+
+// A teacher who opens the editor and types a new tool at once adds it; the first tool stays.
+void ToolsEditorTest::opens_with_nothing_selected_even_when_the_list_takes_the_focus() {
+    QFETCH(int, reason);
+    saveTools({{"First", "first", "/opt", ""}, {"Second", "second", "", ""}});
+    MenuOwner owner;
+    kalvero::ui::ShowToolsEditor(&owner, *settings_, desktop_);
+    auto* shown = owner.findChild<ToolsEditor*>();
+    QVERIFY(shown);
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* lst = shown->findChild<QListWidget*>(QStringLiteral("Lst"));
+    if (reason >= 0) lst->setFocus(static_cast<Qt::FocusReason>(reason));
+    QVERIFY(lst->selectedItems().isEmpty());
+    QCOMPARE(shown->model().curTool(), 0);
+    for (int i = 0; i < 4; ++i) QVERIFY(shown->findChild<QLineEdit*>(Indexed("Ed", i))->text().isEmpty());
+    if (reason == int(Qt::TabFocusReason)) QVERIFY(kalvero::uitest::Shot(shown, "fix-tools-editor-opens-empty"));
+
+    for (int i = 0; i < 2; ++i) {
+        auto* edit = shown->findChild<QLineEdit*>(Indexed("Ed", i));
+        QTest::keyClicks(edit, i == 0 ? "Third" : "third");
+    }
+    QTest::mouseClick(shown->findChild<QToolButton*>(QStringLiteral("OkEd")), Qt::LeftButton);
+    QCOMPARE(settings_->tools.count, std::int16_t{3});
+    QCOMPARE(settings_->tools[1], (Tool{"First", "first", "/opt", ""}));
+    QCOMPARE(settings_->tools[3], (Tool{"Third", "third", "", ""}));
+
+    // The arrow keys still show the tool they move to.
+    lst->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lst, Qt::Key_Down);
+    QCOMPARE(lst->selectedItems().size(), 1);
+    QCOMPARE(shown->findChild<QLineEdit*>(Indexed("Ed", 0))->text(), lst->selectedItems().first()->text());
+    shown->close();
 }
 
 void ToolsEditorTest::new_empties_the_fields_for_another_tool() {
