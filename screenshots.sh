@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders Kalvero's windows offscreen to PNG files under docs/: the main window empty and with
 # every case generated from a fixed seed, the option chooser and the about box; the generated
-# main window again in a dark palette, in Catalan, and on desktops scaled to 150 % and 200 %.
+# main window again in a dark palette, in Catalan, and on desktops scaled to 150 % and 200 %; and
+# the help document's picture of the main window with its cases numbered
+# (docs/help/main-window-cases.png).
 # KALVERO_BUILD_DIR=<configured build folder> uses that build instead of the release preset.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +18,7 @@ else
 fi
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen KALVERO_SCREENSHOT_DIR="$PWD/docs" "$dir/tests/ui_screenshots_test" -silent
+mv docs/main-window-cases.png docs/help/main-window-cases.png
 # The main window in Catalan.
 QT_QPA_PLATFORM=offscreen KALVERO_SCREENSHOT_DIR="$PWD/docs" "$dir/tests/ui_translated_windows_test" -silent \
   "translated_main_window_fits_its_texts:Catalan"
@@ -25,4 +28,5 @@ for scale in 1.5 2; do
     "$dir/tests/ui_screenshots_test" -silent pictures_are_sharp_at_the_screen_scale
 done
 ls -l docs/main-window-empty.png docs/main-window-generated.png docs/option-chooser.png docs/about-box.png \
-  docs/main-window-dark.png docs/main-window-ca.png docs/main-window-150.png docs/main-window-200.png
+  docs/main-window-dark.png docs/main-window-ca.png docs/main-window-150.png docs/main-window-200.png \
+  docs/help/main-window-cases.png

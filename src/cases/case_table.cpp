@@ -93,4 +93,22 @@ std::optional<int> CaseWatching(Field field) {
     return std::nullopt;
 }
 
+std::optional<Field> RefusedInput(int c, const Trace& trace) {
+    if (trace.stop == Stop::None || trace.field < 0) return std::nullopt;
+    const int i = trace.field;
+    // The means cases name their three inputs k, a, b as 0, 1, 2; the other cases the field
+    // itself, which was an input when the run took it as given (its digit is in the key).
+    if (c == 1 || c == 3) {
+        if (i > 2) return std::nullopt;
+        const Field first = c == 1 ? Field::ArithmeticMeansCount : Field::GeometricMeansCount;
+        return static_cast<Field>(static_cast<int>(first) + i);
+    }
+    const bool given = trace.stop == Stop::Unreadable || trace.key.find(static_cast<char>('0' + i)) != std::string::npos;
+    if (!given) return std::nullopt;
+    if (c == 0 && i <= 4) return ArithmeticField(i);
+    if (c == 2 && i <= 5) return GeometricField(i);
+    if (c >= 4 && c <= 7 && i <= 3) return InterestField(c - 4, i);
+    return std::nullopt;
+}
+
 }  // namespace kalvero::cases

@@ -52,4 +52,9 @@ const CaseDescription& Case(int c);
 // The case whose watched fields hold field, if any.
 std::optional<int> CaseWatching(Field field);
 
+// The input field whose text made case c's run stop, if the stop is about one: a datum given
+// but refused (d = 0, n below 2, r = 1, an amount not positive, a count too large) or a text
+// that gives no number. None for a stop about a computed quantity or about the data as a whole.
+std::optional<Field> RefusedInput(int c, const Trace& trace);
+
 }  // namespace kalvero::cases

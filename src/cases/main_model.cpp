@@ -83,6 +83,7 @@ const std::optional<LastRun>& MainModel::lastRun(int c) const {
 }
 
 void MainModel::run(int c, GeometricEntry entry, MessageSink& sink, const Chooser& choose) {
+    if (c == 2) sumClearUndo_.reset();
     SolvedInputs inputs{{}, symbols_.label(), entry == GeometricEntry::SumRow, sumRowShown_, 0};
     for (Field f : Case(c).inputs) inputs.texts.push_back(fields_.get(f));
     const Chooser recordChoice = [&](const std::string& caption, const std::string& options) {
@@ -114,6 +115,7 @@ void MainModel::generate(int c, RandomSource& random, MessageSink& sink, const C
 
 void MainModel::reset(int c) {
     if (!ValidCase(c)) return;
+    if (c == 2) sumClearUndo_.reset();
     const CaseDescription& description = Case(c);
     for (Field f : description.resetEmpties) write(f, "");
     if (description.subscript) write(*description.subscript, "1");
@@ -168,10 +170,27 @@ void MainModel::solveWithSum(MessageSink& sink, const Chooser& choose) {
 void MainModel::sumFieldClicked() {
     sumRowShown_ = true;
     if (!fields_.get(Field::GeometricInfiniteSum).empty()) return;
+    std::array<std::string, 3> kept;
+    bool anything = false;
+    for (int i = 2; i <= 4; ++i) {
+        kept[static_cast<std::size_t>(i - 2)] = fields_.get(GeometricField(i));
+        anything = anything || !kept[static_cast<std::size_t>(i - 2)].empty();
+    }
+    // A second click into the still empty field must not forget what the first one emptied.
+    if (anything) sumClearUndo_ = kept;
     for (int i = 2; i <= 4; ++i) {
         write(GeometricField(i), "");
         data_[static_cast<std::size_t>(i)] = 0;
     }
+}
+
+bool MainModel::undoSumClear() {
+    if (!sumClearUndo_) return false;
+    const std::array<std::string, 3> kept = *sumClearUndo_;
+    sumClearUndo_.reset();
+    for (int i = 2; i <= 4; ++i)
+        if (fields_.get(GeometricField(i)).empty()) write(GeometricField(i), kept[static_cast<std::size_t>(i - 2)]);
+    return true;
 }
 
 void MainModel::symbolChosen(int listIndex) { symbols_.choose(listIndex); }

@@ -85,8 +85,13 @@ public:
     int geometricEnter(int i, MessageSink& sink, const Chooser& choose);
     // OkS click: the same as Enter in Idg(5).
     void okS(MessageSink& sink, const Chooser& choose);
-    // Click into Idg(5).
+    // Click into Idg(5). When it empties n, aₙ and Sₙ, their texts are kept for undoSumClear.
     void sumFieldClicked();
+    // Undo in the geometric panel after that click: the kept texts come back into the fields
+    // still empty, through their change handling, so Ok reads them as if typed. Nothing is kept
+    // after the next run or reset of case 2. False when there was nothing to bring back.
+    bool undoSumClear();
+    bool canUndoSumClear() const { return sumClearUndo_.has_value(); }
     // LstSmbs click with the list index, and Enter with typed text while no entry is selected.
     void symbolChosen(int listIndex);
     void symbolEntered(const std::string& typed);
@@ -109,6 +114,7 @@ private:
     bool arithmeticListFlag_ = false;
     bool geometricListFlag_ = false;
     bool sumRowShown_ = false;
+    std::optional<std::array<std::string, 3>> sumClearUndo_;  // n, aₙ, Sₙ before the S click emptied them
     std::string doneCases_;
     std::string saveList_;
     int curCase_ = -1;

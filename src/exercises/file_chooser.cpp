@@ -16,11 +16,11 @@ namespace {
 
 const ChooserTexts kTexts[3] = {
     {"Open", "Save", "Name", "Type", "Cancel", "To the last visited folder", "To up one level", "Open folder",
-     "New folder", "New folder", "Volumes", "Folders", "Files"},
+     "New folder", "New folder", "Volumes", "Folders", "Files", "Programs"},
     {"Obrir", "Guardar", "Nom", "Tipus", "Cancel·la", "A l'anterior carpeta visitada", "Pujar-ne un nivell",
-     "Obrir carpeta", "Crear carpeta nova", "Carpeta nova", "Unitats", "Carpetes", "Fitxers"},
+     "Obrir carpeta", "Crear carpeta nova", "Carpeta nova", "Unitats", "Carpetes", "Fitxers", "Programes"},
     {"Abrir", "Guardar", "Nombre", "Tipo", "Cancelar", "A la anterior carpeta visitada", "Subir un nivel",
-     "Abrir carpeta", "Crear nueva carpeta", "Nueva carpeta", "Unidades", "Carpetas", "Archivos"},
+     "Abrir carpeta", "Crear nueva carpeta", "Nueva carpeta", "Unidades", "Carpetas", "Archivos", "Programas"},
 };
 
 // Our own reports for the cases the dialog's table leaves open.
@@ -34,20 +34,27 @@ struct OwnTexts {
     const char* deleteFailed;
     const char* openerMissing;
     const char* openerFailed;
+    const char* wildInSaveName;
 };
 const OwnTexts kOwn[3] = {
     {"Folder not found", "This folder no longer exists.", "A file or folder of this name already exists here.",
      "This name cannot be used for a folder.", "The folder could not be created.", "Select a file in the list first.",
      "The file could not be deleted.", "The folder opener (dirlanc) is no longer there.",
-     "The folder opener (dirlanc) could not be started."},
+     "The folder opener (dirlanc) could not be started.",
+     "A file name cannot contain * or ?, so nothing was saved. These characters select which files the list "
+     "shows: type a name without them to save."},
     {"No es troba la carpeta", "Aquesta carpeta ja no existeix.", "Ja hi ha un fitxer o una carpeta amb aquest nom.",
      "Aquest nom no pot ser el nom d'una carpeta.", "No s'ha pogut crear la carpeta.",
      "Primer trieu un fitxer de la llista.", "No s'ha pogut esborrar el fitxer.",
-     "L'obridor de carpetes (dirlanc) ja no hi és.", "No s'ha pogut iniciar l'obridor de carpetes (dirlanc)."},
+     "L'obridor de carpetes (dirlanc) ja no hi és.", "No s'ha pogut iniciar l'obridor de carpetes (dirlanc).",
+     "Un nom de fitxer no pot contenir * ni ?, així que no s'ha desat res. Aquests caràcters trien quins fitxers "
+     "mostra la llista: escriviu un nom sense ells per desar."},
     {"No se encuentra la carpeta", "Esta carpeta ya no existe.", "Ya existe un archivo o una carpeta con este nombre.",
      "Este nombre no puede ser el nombre de una carpeta.", "No se ha podido crear la carpeta.",
      "Primero elija un archivo de la lista.", "No se ha podido borrar el archivo.",
-     "El abridor de carpetas (dirlanc) ya no está ahí.", "No se ha podido iniciar el abridor de carpetas (dirlanc)."},
+     "El abridor de carpetas (dirlanc) ya no está ahí.", "No se ha podido iniciar el abridor de carpetas (dirlanc).",
+     "Un nombre de archivo no puede contener * ni ?, así que no se ha guardado nada. Estos caracteres eligen qué "
+     "archivos muestra la lista: escriba un nombre sin ellos para guardar."},
 };
 
 constexpr const char* kEraseTitle = "Erase file?";
@@ -157,6 +164,14 @@ std::string NormalFolder(const std::string& path, const std::string& base) {
     return s;
 }
 
+bool IsProgramFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(st)) return false;
+    constexpr fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    return (st.permissions() & exec) != fs::perms::none;
+}
+
 ProgramCall DirlancCommand(const std::string& dirlancProgram, const std::string& folder) {
     return {dirlancProgram, {folder}};
 }
@@ -189,19 +204,24 @@ void FileChooser::open(int mode, std::string& folder, const std::string& filter,
     setFolder(wanted);
 
     types_ = SplitFilter(filter);
+    for (std::string& type : types_)
+        if (type == kProgramsFilter) type = texts().programs;
     typeText_ = types_.front();
     pattern_ = typeText_;
 }
 
 std::vector<std::string> FileChooser::files() const {
     std::vector<std::string> names;
+    const bool programs = pattern_ == texts().programs;
     std::error_code ec;
     for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError) || typeError) continue;
         std::string name = it->path().filename().string();
-        if (MatchesPattern(name, pattern_)) names.push_back(std::move(name));
+        const bool listed = programs ? name.front() != '.' && IsProgramFile(it->path().string())
+                                     : MatchesPattern(name, pattern_);
+        if (listed) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
@@ -340,16 +360,31 @@ void FileChooser::accept() {
     result_ = name;
     if (name.empty()) return;
 
-    // A pattern typed as a name lists the matching files; it is never an answer.
+    // A pattern typed as a name lists the matching files; it is never an answer. Saving under
+    // it is what the user meant, so they are told why the dialog stays open.
     if (HasWild(name)) {
         result_ = folder_ + sep() + name;
         typeChosen(name);
         if (mode_ == 0 && files().empty()) message(result_, "File not found");
+        if (mode_ == 1) message(name + NL + NL + kOwn[lng_].wildInSaveName, texts().captionSave, Icon::Exclamation);
         return;
     }
 
-    // A name without "." may be a folder to move to, from the process's current folder.
+    // A name without "." may be a folder to move to or, in open mode, a program (programs here
+    // have no extension). It is looked for in the shown folder first, where the user sees it,
+    // then from the process's current folder.
     if (name.find('.') == std::string::npos) {
+        if (!IsAbsolute(name)) {
+            const std::string shown = folder_ + sep() + name;
+            bool failed = false;
+            const fs::file_status st = StatusOf(shown, failed);
+            if (!failed && fs::is_directory(st) && setFolder(shown)) return;
+            if (!failed && mode_ == 0 && fs::is_regular_file(st)) {
+                result_ = shown;
+                closed_ = true;
+                return;
+            }
+        }
         const fs::path p = IsAbsolute(name) ? fs::path(name) : fs::path(setup_.processFolder) / name;
         bool failed = false;
         const fs::file_status st = StatusOf(p, failed);

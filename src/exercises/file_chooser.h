@@ -28,6 +28,7 @@ struct ChooserTexts {
     const char* volumes;
     const char* folders;
     const char* files;
+    const char* programs;  // the type entry of kProgramsFilter
 };
 // lng 0 English, 1 Catalan, 2 Spanish; anything else reads as English.
 const ChooserTexts& ChooserTextsFor(int lng);
@@ -37,6 +38,9 @@ std::string ParentFolder(const std::string& path);
 
 // The type list of a filter: cut at every "|", the piece after the last one included.
 std::vector<std::string> SplitFilter(const std::string& filter);
+
+// Can the file be started as a program: a regular file (or a link to one) with an execute bit.
+bool IsProgramFile(const std::string& path);
 
 // Does a file name match a type pattern? "*" and "?" are wild, letter case is ignored, several
 // patterns may be joined by ";", and a leading "." must be matched by a "." of the pattern.
@@ -91,7 +95,8 @@ public:
     const std::string& name() const { return name_; }                 // IdNom
     bool newFolderShown() const { return newFolderShown_; }           // IdNova
     const std::string& newFolderText() const { return newFolderText_; }
-    // LFtxs: the files of the shown folder that match the pattern, sorted; read anew each call.
+    // LFtxs: the files of the shown folder that match the pattern (the programs for the
+    // programs entry), sorted; read anew each call.
     std::vector<std::string> files() const;
     // LDirs: the folders from the root to the shown one, then the shown folder's subfolders.
     std::vector<FolderEntry> folderEntries() const;

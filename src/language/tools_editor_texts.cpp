@@ -22,6 +22,8 @@ const std::array<ToolsEditorTexts, 3> kTexts = {{
         "Close without saving",
         "The Tools menu holds twelve tools at most. Delete a tool before adding another one.",
         "The tools list could not be saved in Tools.rel; the file keeps the list it had.",
+        ": a comma (,) or a double quote (\") cannot be kept in the tools list, which would read it as the "
+        "end of the field. Remove it and accept the tool again.",
     },
     {
         "Edició eines",
@@ -38,6 +40,8 @@ const std::array<ToolsEditorTexts, 3> kTexts = {{
         "Tanca sense desar",
         "El menú Eines admet dotze eines com a màxim. Elimineu-ne una abans d'afegir-ne una altra.",
         "No s'ha pogut desar la llista d'eines a Tools.rel; el fitxer conserva la llista que tenia.",
+        ": la llista d'eines no pot guardar una coma (,) ni unes cometes (\"), perquè les llegiria com el final "
+        "del camp. Traieu-les i torneu a acceptar l'eina.",
     },
     {
         "Edición utilidades",
@@ -55,6 +59,8 @@ const std::array<ToolsEditorTexts, 3> kTexts = {{
         "El menú Utilidades admite doce utilidades como máximo. Elimine una antes de añadir otra.",
         "No se ha podido guardar la lista de utilidades en Tools.rel; el fichero conserva la lista "
         "que tenía.",
+        ": la lista de utilidades no puede guardar una coma (,) ni unas comillas (\"), porque las leería como el "
+        "final del campo. Quítelas y vuelva a aceptar la utilidad.",
     },
 }};
 

@@ -25,6 +25,7 @@ struct ToolsEditorTexts {
     std::string escName;    // BtEsc, spoken
     std::string listFull;   // a thirteenth tool is refused
     std::string notSaved;   // "Tools.rel" could not be written
+    std::string separator;  // after a field's label: the field holds a comma or a double quote
 };
 
 // The table of language lng; a value outside 0..2 gives English.

@@ -35,6 +35,10 @@ struct ProgramCall {
     bool operator==(const ProgramCall&) const = default;
 };
 
+// A piece of a file chooser filter that lists the executable files instead of matching names:
+// programs on this platform have no extension. The chooser shows it as the word "Programs".
+inline constexpr const char* kProgramsFilter = "<programs>";
+
 // Everything else the core asks of the desktop.
 class Desktop : public MessageSink {
 public:

@@ -32,6 +32,18 @@ PathParts SplitChosenPath(const std::string& path) {
     return {path.substr(slash + 1), path.substr(0, slash)};
 }
 
+std::string BrowseStartFolder(const std::string& file, const std::string& workDir) {
+    std::error_code ec;
+    if (!workDir.empty() && std::filesystem::is_directory(workDir, ec)) return workDir;
+    if (!file.empty() && file.front() == '/') {
+        const std::string folder = SplitChosenPath(file).folder;
+        if (std::filesystem::is_directory(folder, ec)) return folder;
+    }
+    return kSystemProgramsFolder;
+}
+
+std::string BrowseFilter() { return std::string(kProgramsFilter) + "|*.exe|*.*"; }
+
 void ToolsEditorModel::load(std::string_view commandLine) {
     std::error_code ec;
     startFolder_ = std::filesystem::current_path(ec);
@@ -74,6 +86,13 @@ void ToolsEditorModel::select(int row) {
 }
 
 bool ToolsEditorModel::accept(MessageSink& sink) {
+    refusedField_ = -1;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (ToolFieldFits(fields_[i])) continue;
+        refusedField_ = static_cast<int>(i);
+        sink.show({texts_->labels[i] + texts_->separator, texts_->caption, Icon::Exclamation, Buttons::Ok});
+        return false;
+    }
     if (curTool_ == 0) {
         if (tools().count >= kMaxTools) {
             sink.show({texts_->listFull, texts_->caption, Icon::Exclamation, Buttons::Ok});
@@ -101,8 +120,8 @@ bool ToolsEditorModel::erase(MessageSink& sink) {
 }
 
 void ToolsEditorModel::browse(Desktop& desktop) {
-    std::string folder = "/";
-    const std::string path = desktop.chooseFile(0, folder, "*.exe|*.*");
+    std::string folder = BrowseStartFolder(fields_[1], fields_[2]);
+    const std::string path = desktop.chooseFile(0, folder, BrowseFilter());
     if (!path.empty()) {
         const PathParts parts = SplitChosenPath(path);
         fields_[1] = parts.file;

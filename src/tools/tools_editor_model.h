@@ -29,6 +29,14 @@ struct PathParts {
 };
 PathParts SplitChosenPath(const std::string& path);
 
+// Where browsing for a tool's program starts: the tool's work directory when it is a folder,
+// else the folder of an absolute File, else the folder of the system's programs.
+inline constexpr const char* kSystemProgramsFolder = "/usr/bin";
+std::string BrowseStartFolder(const std::string& file, const std::string& workDir);
+
+// The filter of the browse chooser: the programs first, then "*.exe" and "*.*".
+std::string BrowseFilter();
+
 class ToolsEditorModel {
 public:
     explicit ToolsEditorModel(Settings& settings) : settings_(&settings) {}
@@ -50,16 +58,19 @@ public:
     void setField(int i, std::string text);
     // Lst click on a row (0-based): that tool is shown.
     void select(int row);
-    // OkEd: the fields go into the shown tool, or to the end of the list for a new one. A new
-    // tool when twelve exist is refused with a message; false then, and nothing changes.
+    // OkEd: the fields go into the shown tool, or to the end of the list for a new one. A field
+    // holding a comma or a double quote (refusedField() tells which) and a new tool when twelve
+    // exist are refused with a message; false then, and nothing changes.
     bool accept(MessageSink& sink);
+    // The field (0..3) the last accept refused, -1 when it refused none.
+    int refusedField() const { return refusedField_; }
     // BtNou: the fields are emptied for a new tool.
     void newTool();
     // BtBrr: after a Yes to the erase question the shown tool leaves the list and the ones after
     // it move up. True when a tool was deleted.
     bool erase(MessageSink& sink);
-    // BtCerc: a program chosen in the file chooser fills File and WorkDir; the current folder
-    // goes back to StartFolder in every case.
+    // BtCerc: the file chooser opens at BrowseStartFolder with BrowseFilter; a program chosen
+    // there fills File and WorkDir; the current folder goes back to StartFolder in every case.
     void browse(Desktop& desktop);
 
     // BtOk: "Tools.rel" is written; when that fails (a message has been shown) the window stays
@@ -82,6 +93,7 @@ private:
     std::vector<std::string> list_;
     std::array<std::string, 4> fields_;
     std::int16_t curTool_ = 0;
+    int refusedField_ = -1;
     bool noLanguageWord_ = false;
     std::filesystem::path startFolder_;
 };

@@ -19,6 +19,8 @@ std::string OneLine(const std::string& field) {
 
 }  // namespace
 
+bool ToolFieldFits(std::string_view field) { return field.find_first_of(kToolFieldRefused) == std::string_view::npos; }
+
 bool ParseToolsText(std::string text, ToolTable& tools) {
     tools.count = 0;
     ItemReader reader(std::move(text));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "seam/seam.h"
 #include "tools/settings.h"
@@ -14,6 +15,12 @@
 namespace kalvero {
 
 inline constexpr const char* kToolsFileName = "Tools.rel";
+
+// The characters a tool's field cannot hold: "Tools.rel" is read item by item, where a comma
+// ends an item and a double quote groups one, so either would change the list's meaning.
+inline constexpr const char* kToolFieldRefused = ",\"";
+// True when field holds none of them.
+bool ToolFieldFits(std::string_view field);
 
 // Fills settings.tools from "Tools.rel" in the settings folder. True when the file was read to
 // its end or to a record with an empty title. False when it is missing or unreadable (count 0)

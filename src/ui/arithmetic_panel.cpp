@@ -48,12 +48,16 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
     Before(frame, answer, QStringLiteral("="), idd);
     answer->addSpacing(8);
     auto* idtrms = new Field(frame, 18, true);
+    idtrms->markList();
     Name(idtrms, QStringLiteral("IdTrms"), Spoken(QT_TRANSLATE_NOOP("Panel", "terms"), 1));
     answer->addWidget(idtrms, 1);
     grid->addLayout(answer, 5, 0);
     grid->addLayout(CaseButtons(frame, 1), 4, 1, 2, 1, Qt::AlignTop);
 
     grid->setColumnStretch(0, 1);
+    frame->setToolTip(
+        QObject::tr("Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two.\n"
+                    "Interpolation: give k, a and b; Ok finds d and the k terms between a and b."));
     return frame;
 }
 

@@ -82,6 +82,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     sumRow->addWidget(ets);
     auto* idg5 = new Field(frame, 9);
     Name(idg5, Indexed(QStringLiteral("Idg"), 5), Spoken("S", 2));
+    idg5->setPlaceholderText(QObject::tr("S∞"));
     ets->setBuddy(idg5);
     QSizePolicy keep = idg5->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -114,6 +115,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     Before(frame, answer, QStringLiteral("="), idr);
     answer->addSpacing(8);
     auto* idtg = new Field(frame, 18, true);
+    idtg->markList();
     Name(idtg, QStringLiteral("IdTG"), Spoken(QT_TRANSLATE_NOOP("Panel", "terms"), 3));
     Before(frame, answer, Panel::tr("t e r m s"), idtg);
     answer->setStretchFactor(idtg, 1);
@@ -121,6 +123,10 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     grid->addLayout(CaseButtons(frame, 3), 5, 1, 2, 1, Qt::AlignTop);
 
     grid->setColumnStretch(0, 1);
+    frame->setToolTip(
+        QObject::tr("Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two.\n"
+                    "Decreasing (|r| < 1): give S and two of a₁, r, n, aₙ, Sₙ; the Ok beside S finds the rest.\n"
+                    "Interpolation: give k, a and b; Ok finds r and the k terms between a and b."));
     return frame;
 }
 

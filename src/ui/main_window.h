@@ -111,6 +111,12 @@ private:
     void edited(cases::Field field, const QString& text);
     bool frameMouse(int c, QWidget* frame, QEvent* event);
     void geometricEnter(int i);
+    // After a run of case c: a refused input takes the focus and is marked until it is edited.
+    void markRefusedInput(int c);
+    void unmark(QLineEdit* w);
+    // The case whose Ok Enter runs in field w, -1 for none (the geometric fields keep their own
+    // Enter), and the case whose field w is, for Escape.
+    int caseOfField(const QObject* w, bool forEnter) const;
     void symbolActivated(int index);
     void symbolEnter();
     void refreshSymbols();
@@ -132,6 +138,8 @@ private:
     std::vector<std::pair<cases::Field, QLineEdit*>> fields_;
     bool refreshing_ = false;  // the window is showing the model's state: its text changes are not edits
     QPushButton* save_[cases::kCaseCount] = {};
+    QPushButton* ok_[cases::kCaseCount] = {};
+    std::vector<std::pair<QLineEdit*, int>> caseFields_;  // every field of a case, with its case
     QLineEdit* geometricFields_[6] = {};
     QLineEdit* arithmeticTerms_ = nullptr;
     QLineEdit* geometricTerms_ = nullptr;

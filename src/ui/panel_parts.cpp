@@ -6,7 +6,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "ui_resources.h"
@@ -37,15 +40,65 @@ Field::Field(QWidget* parent, int chars, bool readOnly) : QLineEdit(parent), cha
     // A terms list of thousands of terms is longer than a field's usual limit; it is shown whole.
     if (readOnly) setMaxLength(1 << 24);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textChanged, this, [this] { textCameOrWent(); });
 }
 
-QSize Field::sizeHint() const { return sized(chars_); }
+QSize Field::sizeHint() const {
+    QSize size = sized(chars_);
+    size.setWidth(std::max(size.width(), minimumSizeHint().width()));
+    return size;
+}
 
 QSize Field::minimumSizeHint() const {
     // Wide enough for the longest results at the natural size, yet all eight cases still fit a
     // small screen with a large desktop font: there the wide fields give up to half their width,
     // while the short ones (n, t, r %, a subscript) keep room for their four characters.
-    return sized(std::min(chars_, std::max(4, chars_ / 2)));
+    QSize size = sized(std::min(chars_, std::max(4, chars_ / 2)));
+    // A text written into the field is not cut, up to the most characters a field takes.
+    const int text = std::min(textWidth(), sized(kMostChars).width() - sized(0).width());
+    size.setWidth(std::max(size.width(), sized(0).width() + text + 1));
+    return size;
+}
+
+int Field::textWidth() const { return list_ ? 0 : fontMetrics().horizontalAdvance(text()); }
+
+int Field::textRoom() const {
+    // The style's contents rectangle less the text margins and the two pixels the line edit
+    // keeps free on each side.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.width() - 2 * 2;
+}
+
+bool Field::showsWholeText() const { return list_ || textWidth() <= textRoom(); }
+
+void Field::textCameOrWent() {
+    if (list_) return;
+    updateGeometry();
+    setToolTip(showsWholeText() ? QString() : text());
+}
+
+void Field::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    if (!list_) setToolTip(showsWholeText() ? QString() : text());
+}
+
+void Field::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // A text cut at the right edge would read as a smaller number: an ellipsis covers the edge.
+    // While the user edits, the field scrolls as usual instead.
+    if (list_ || hasFocus() || showsWholeText()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QString dots = QStringLiteral("…");
+    const int width = fontMetrics().horizontalAdvance(dots) + fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QRect mark(contents.right() - width + 1, contents.top(), width, contents.height());
+    QPainter painter(this);
+    painter.fillRect(mark, palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(mark, Qt::AlignRight | Qt::AlignVCenter, dots);
 }
 
 QSize Field::sized(int chars) const {
@@ -182,6 +235,7 @@ QString Spoken(const char* quantity, int c) { return Panel::tr(quantity) + QStri
 
 Field* TermsList(QWidget* frame, int c, const QString& control) {
     auto* terms = new Field(frame, 30, true);
+    terms->markList();
     Name(terms, control, Spoken(QT_TRANSLATE_NOOP("Panel", "terms"), c));
     QSizePolicy keep = terms->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -202,14 +256,17 @@ QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const
     ask->setSpacing(4);
     auto* idk = new Field(frame, 3);
     Name(idk, k, Spoken("k", c));
+    idk->setPlaceholderText(Panel::tr("k"));
     Before(frame, ask, Panel::tr("Interpolate"), idk);
     ask->addWidget(Caption(frame, Panel::tr("terms")));
     ask->addSpacing(6);
     auto* ida = new Field(frame, 6);
     Name(ida, a, Spoken("a", c));
+    ida->setPlaceholderText(Panel::tr("a"));
     Before(frame, ask, Panel::tr("between"), ida);
     auto* idb = new Field(frame, 6);
     Name(idb, b, Spoken("b", c));
+    idb->setPlaceholderText(Panel::tr("b"));
     Before(frame, ask, Panel::tr("and"), idb);
     ask->addStretch(1);
     return ask;
@@ -217,6 +274,9 @@ QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const
 
 QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, const QString& base,
                                const char* const captions[4], const char* const spoken[4], int width) {
+    // What an empty field is for: a₁, then d or r, n, aₙ, Sₙ.
+    const QString hints[5] = {QObject::tr("a₁"), c == 0 ? QObject::tr("d") : QObject::tr("r"), QObject::tr("n"),
+                              QObject::tr("aₙ"), QObject::tr("Sₙ")};
     auto* fields = new QHBoxLayout;
     fields->setSpacing(4);
     auto* k = new Field(frame, 2);
@@ -225,6 +285,7 @@ QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, 
     small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
     k->setFont(small);
     k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    k->setPlaceholderText(QObject::tr("k"));
     QLabel* a = Caption(frame, QStringLiteral("a"));
     a->setBuddy(k);
     fields->addWidget(a);
@@ -232,11 +293,13 @@ QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, 
     fields->addWidget(Caption(frame, QStringLiteral("=")));
     auto* first = new Field(frame, width);
     Name(first, Indexed(base, 0), Spoken("a k", c));
+    first->setPlaceholderText(hints[0]);
     fields->addWidget(first);
     fields->addSpacing(6);
     for (int i = 1; i <= 4; ++i) {
         auto* field = new Field(frame, i == 2 ? 4 : width);
         Name(field, Indexed(base, i), Spoken(spoken[i - 1], c));
+        field->setPlaceholderText(hints[i]);
         Before(frame, fields, QString::fromUtf8(captions[i - 1]), field);
         if (i < 4) fields->addSpacing(6);
     }

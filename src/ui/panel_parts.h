@@ -38,15 +38,31 @@ QString Indexed(const QString& base, int index);
 
 // A one-line text field whose preferred width is a number of characters; it grows with the
 // window. Output fields are read-only but stay in the tab order so they can be read.
+// A number field also grows with its text, up to kMostChars characters, so that a long result
+// is never cut into what looks like another number; a text longer still is marked cut with "…"
+// and shown whole in the tooltip. Lists (markList) keep their width: the window tells about them.
 class Field : public QLineEdit {
 public:
+    static constexpr int kMostChars = 24;
+
     Field(QWidget* parent, int chars, bool readOnly = false);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void markList() { list_ = true; }
+    // The text's width fits the room the field gives it.
+    bool showsWholeText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QSize sized(int chars) const;  // the size of a field for so many characters
+    int textWidth() const;         // the width of the text, 0 for a list
+    int textRoom() const;          // the width the field gives its text
+    void textCameOrWent();
     int chars_;
+    bool list_ = false;
 };
 
 // A label for formula text. Rich text only for subscripts (a<sub>n</sub>), so that the text a

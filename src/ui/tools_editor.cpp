@@ -126,7 +126,13 @@ void ToolsEditor::build() {
     setTabOrder(erase_, ok_);
     setTabOrder(ok_, cancel_);
 
-    connect(list_, &QListWidget::currentRowChanged, this, &ToolsEditor::onListRow);
+    // A tool is shown when its row gets selected (click, arrow keys), not when the row merely
+    // becomes current: a list that takes the focus makes its first row current without
+    // selecting it, and showing that tool would let a new one typed next replace it.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (!selected.isEmpty()) onListRow(list_->row(selected.first()));
+    });
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { onListRow(list_->row(item)); });
     for (int i = 0; i < 4; ++i) {
         QLineEdit* field = edits_[static_cast<std::size_t>(i)];
@@ -222,6 +228,11 @@ void ToolsEditor::onAccept() {
     if (model_.accept(*desktop_)) {
         refresh();
         focusFirstField();
+    } else if (model_.refusedField() >= 0) {
+        // The field to correct takes the focus, its text selected.
+        QLineEdit* field = edits_[static_cast<std::size_t>(model_.refusedField())];
+        field->setFocus();
+        field->selectAll();
     }
 }
 

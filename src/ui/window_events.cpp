@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "cases/shown_text.h"
@@ -26,6 +27,14 @@ bool IsEnter(QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+bool IsEscape(QEvent* event) {
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
+// The look of a field whose text a run refused: a red frame, as long as the property is set.
+constexpr const char* kRefused = "refused";
+const QString kRefusedLook = QStringLiteral("QLineEdit[refused=\"true\"] { border: 2px solid #d32f2f; border-radius: 3px; }");
 
 }  // namespace
 
@@ -66,7 +75,18 @@ void MainWindow::wireEvents() {
         auto button = [this, c](const char* base) {
             return findChild<QPushButton*>(Indexed(QString::fromLatin1(base), c));
         };
-        connect(button("BtOk"), &QPushButton::clicked, this, [this, c] { ok(c); });
+        ok_[c] = button("BtOk");
+        connect(ok_[c], &QPushButton::clicked, this, [this, c] { ok(c); });
+        // Enter in a field runs the case's Ok, Escape leaves the field for that Ok.
+        const cases::CaseDescription& description = cases::Case(c);
+        for (const auto* list : {&description.inputs, &description.outputs}) {
+            for (cases::Field f : *list) {
+                auto* w = findChild<QLineEdit*>(QString::fromUtf8(cases::ControlName(f)));
+                if (!w) continue;
+                caseFields_.emplace_back(w, c);
+                w->installEventFilter(this);
+            }
+        }
         connect(button("BtGen"), &QPushButton::clicked, this, [this, c] { generate(c); });
         connect(button("BtRst"), &QPushButton::clicked, this, [this, c] { reset(c); });
         save_[c] = button("BtGuard");
@@ -84,6 +104,14 @@ void MainWindow::wireEvents() {
     arithmeticFrame_->installEventFilter(this);
     geometricFrame_->installEventFilter(this);
 
+    // Undo in the geometric panel brings back what a click into the empty S field emptied.
+    auto* undo = new QShortcut(QKeySequence::Undo, geometricFrame_);
+    undo->setObjectName(QStringLiteral("UndoSumClear"));
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, [this] {
+        if (model_.undoSumClear()) refresh();
+    });
+
     sumRowParts_[0] = findChild<QLabel*>(QStringLiteral("Etdecr"));
     sumRowParts_[1] = findChild<QLabel*>(QStringLiteral("EtS"));
     sumRowParts_[2] = findChild<QLabel*>(QStringLiteral("EtInf"));
@@ -92,6 +120,7 @@ void MainWindow::wireEvents() {
     connect(oks, &QPushButton::clicked, this, [this] {
         model_.okS(*desktop_, chooser_);
         refresh();
+        markRefusedInput(2);
     });
 
     for (int i = 0; i < 8; ++i) symbolLabels_[i] = findChild<QLabel*>(Indexed(QStringLiteral("EtM"), i));
@@ -105,6 +134,35 @@ void MainWindow::wireEvents() {
 void MainWindow::ok(int c) {
     model_.ok(c, *desktop_, chooser_);
     refresh();
+    markRefusedInput(c);
+}
+
+void MainWindow::markRefusedInput(int c) {
+    const std::optional<cases::LastRun>& run = model_.lastRun(c);
+    if (!run) return;
+    const std::optional<cases::Field> refused = cases::RefusedInput(c, run->outcome.trace);
+    if (!refused) return;
+    auto* w = findChild<QLineEdit*>(QString::fromUtf8(cases::ControlName(*refused)));
+    if (!w || !w->isVisible()) return;
+    w->setProperty(kRefused, true);
+    w->setStyleSheet(kRefusedLook);
+    w->setFocus(Qt::OtherFocusReason);
+    w->selectAll();
+}
+
+void MainWindow::unmark(QLineEdit* w) {
+    if (!w->property(kRefused).toBool()) return;
+    w->setProperty(kRefused, false);
+    w->setStyleSheet(QString());
+}
+
+int MainWindow::caseOfField(const QObject* w, bool forEnter) const {
+    if (forEnter)
+        for (const QLineEdit* g : geometricFields_)
+            if (w == g) return -1;
+    for (const auto& [field, c] : caseFields_)
+        if (field == w) return c;
+    return -1;
 }
 
 void MainWindow::generate(int c) {
@@ -145,6 +203,8 @@ void MainWindow::saveAll() {
 }
 
 void MainWindow::edited(cases::Field field, const QString& text) {
+    for (auto& [f, w] : fields_)
+        if (f == field) unmark(w);
     model_.edit(field, text.toStdString());
     refresh();
 }
@@ -153,6 +213,7 @@ void MainWindow::geometricEnter(int i) {
     const int next = model_.geometricEnter(i, *desktop_, chooser_);
     refresh();
     if (next >= 0 && next <= 5) geometricFields_[next]->setFocus(Qt::TabFocusReason);
+    if (i == 5) markRefusedInput(2);
 }
 
 bool MainWindow::frameMouse(int c, QWidget* frame, QEvent* event) {
@@ -189,6 +250,13 @@ void MainWindow::symbolEnter() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A field would take Undo for its own typing; while the S click's clearing can be
+            // undone, the panel's Undo goes first.
+            if (model_.canUndoSumClear() && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+                for (const QLineEdit* g : geometricFields_)
+                    if (watched == g) return true;
+            break;
         case QEvent::KeyPress:
             if (IsEnter(event)) {
                 for (int i = 0; i <= 5; ++i) {
@@ -199,6 +267,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 }
                 if (watched == symbols_ || watched == symbols_->lineEdit()) {
                     symbolEnter();
+                    return true;
+                }
+                if (const int c = caseOfField(watched, true); c >= 0) {
+                    ok(c);
+                    return true;
+                }
+            }
+            if (IsEscape(event)) {
+                if (const int c = caseOfField(watched, false); c >= 0) {
+                    ok_[c]->setFocus(Qt::OtherFocusReason);
                     return true;
                 }
             }

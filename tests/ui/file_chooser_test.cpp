@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,9 @@
 #include "language/language.h"
 #include "support/recording_desktop.h"
 #include "support/ui_fixture.h"
+#include "tools/tools_editor_model.h"
 #include "ui/file_chooser_dialog.h"
+#include "ui/qt_desktop.h"
 
 using kalvero::Answer;
 using kalvero::RecordingDesktop;
@@ -209,6 +212,98 @@ private slots:
         QTest::keyClick(idNom, Qt::Key_Return);
         QCOMPARE(QString::fromStdString(d->result()), at("data/prob1.txt"));
         QVERIFY(!d->isVisible());
+    }
+
+    // A program has no extension here: the tools editor's chooser lists it by the programs type
+    // and answers it however it is picked, although the process's current folder lies elsewhere.
+    void a_program_without_extension_is_listed_and_answered_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click_and_ok") << "ok";
+        QTest::newRow("double_click") << "double";
+        QTest::newRow("typed_and_enter") << "enter";
+    }
+    void a_program_without_extension_is_listed_and_answered() {
+        QFETCH(QString, how);
+        makeFile("bin/calc");
+        makeFile("bin/readme");
+        makeFile("bin/old.exe");
+        QVERIFY(QFile::setPermissions(at("bin/calc"), QFile::permissions(at("bin/calc")) | QFile::ExeOwner));
+        FileChooserDialog* d = open(0, at("bin"), kalvero::BrowseFilter().c_str());
+        auto* lTps = Find<QComboBox>(d, "LTps");
+        auto* lFtxs = Find<QListWidget>(d, "LFtxs");
+        QCOMPARE(lTps->currentText(), QStringLiteral("Programs"));
+        QCOMPARE(lTps->itemText(1), QStringLiteral("*.exe"));
+        QCOMPARE(Texts(lFtxs), QStringList{"calc"});
+
+        auto* idNom = Find<QLineEdit>(d, "IdNom");
+        const QPoint p = lFtxs->visualItemRect(Item(lFtxs, "calc")).center();
+        if (how == "enter") {
+            QTest::keyClicks(idNom, "calc");
+            QTest::keyClick(idNom, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(lFtxs->viewport(), Qt::LeftButton, {}, p);
+            if (how == "double")
+                QTest::mouseDClick(lFtxs->viewport(), Qt::LeftButton, {}, p);
+            else
+                QTest::mouseClick(Find<QPushButton>(d, "BtOk"), Qt::LeftButton);
+        }
+        QVERIFY(desktop.messages.empty());
+        QVERIFY(!d->isVisible());
+        QCOMPARE(QString::fromStdString(d->result()), at("bin/calc"));
+    }
+
+    // What a teacher sees who browses for a new tool: the system's programs, "true" among them.
+    void browsing_for_a_new_tool_shows_the_system_programs() {
+        if (!QFileInfo(QStringLiteral("/usr/bin/true")).isExecutable()) QSKIP("this system has no /usr/bin/true");
+        FileChooserDialog* d = open(0, QString::fromStdString(kalvero::BrowseStartFolder("", "")),
+                                    kalvero::BrowseFilter().c_str());
+        QCOMPARE(PathOf(CurrentFolderItem(Find<QTreeWidget>(d, "LDirs"))), QStringLiteral("/usr/bin"));
+        auto* lFtxs = Find<QListWidget>(d, "LFtxs");
+        QListWidgetItem* item = Item(lFtxs, "true");
+        QVERIFY(item);
+        lFtxs->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        QTest::mouseClick(lFtxs->viewport(), Qt::LeftButton, {}, lFtxs->visualItemRect(item).center());
+        QVERIFY(kalvero::uitest::Shot(d, "fix-tools-browse"));
+        QTest::mouseClick(Find<QPushButton>(d, "BtOk"), Qt::LeftButton);
+        QVERIFY(desktop.messages.empty());
+        QCOMPARE(QString::fromStdString(d->result()), QStringLiteral("/usr/bin/true"));
+    }
+
+    // A name with * or ? cannot be saved: one box says why, the dialog stays open with the name
+    // as the type pattern; typing a proper name then saves.
+    void save_name_with_a_wild_character_says_why_it_is_not_saved_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("star") << "prob*1";
+        QTest::newRow("question_mark") << "prob?.txt";
+    }
+    void save_name_with_a_wild_character_says_why_it_is_not_saved() {
+        QFETCH(QString, typed);
+        FileChooserDialog* d = open(1, at("data"));
+        auto* idNom = Find<QLineEdit>(d, "IdNom");
+        QTest::keyClicks(idNom, typed);
+        QTest::keyClick(idNom, Qt::Key_Return);
+        QVERIFY(d->isVisible());
+        QCOMPARE(desktop.messages.size(), size_t{1});
+        const kalvero::Message& box = desktop.messages[0];
+        QCOMPARE(box.title, std::string("Save"));
+        QCOMPARE(box.icon, kalvero::Icon::Exclamation);
+        QVERIFY(QString::fromStdString(box.prompt).startsWith(typed + "\r\n\r\nA file name cannot contain * or ?"));
+        QCOMPARE(Find<QComboBox>(d, "LTps")->currentText(), typed);
+        if (QTest::currentDataTag() == QByteArray("star")) {
+            // The box as the desktop shows it, over the dialog.
+            QMessageBox shown(kalvero::ui::BoxIcon(box.icon), QString::fromStdString(box.title),
+                              QString::fromStdString(box.prompt).replace("\r\n", "\n"),
+                              kalvero::ui::BoxButtons(box.buttons), d);
+            shown.setWindowModality(Qt::NonModal);
+            shown.show();
+            QVERIFY(kalvero::uitest::Shot(&shown, "fix-save-wild-name"));
+        }
+
+        idNom->selectAll();
+        QTest::keyClicks(idNom, "prob1");
+        QTest::keyClick(idNom, Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(desktop.messages.size(), size_t{1});
     }
 
     void missing_file_in_open_mode_keeps_the_dialog_open() {

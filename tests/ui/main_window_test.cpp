@@ -86,7 +86,15 @@ private slots:
     void enter_in_the_ratio_field_shows_or_hides_the_sum_row_data();
     void enter_in_the_ratio_field_shows_or_hides_the_sum_row();
     void enter_moves_the_focus_round_the_five_geometric_fields();
+    void enter_in_a_field_runs_its_cases_ok_data();
+    void enter_in_a_field_runs_its_cases_ok();
+    void escape_leaves_a_field_for_its_cases_ok_data();
+    void escape_leaves_a_field_for_its_cases_ok();
+    void a_refused_input_takes_the_focus_and_is_marked_until_edited_data();
+    void a_refused_input_takes_the_focus_and_is_marked_until_edited();
     void click_into_empty_sum_field_empties_n_an_and_sn();
+    void ctrl_z_brings_back_what_the_sum_click_emptied_data();
+    void ctrl_z_brings_back_what_the_sum_click_emptied();
     void click_into_filled_sum_field_changes_nothing();
     void a_terms_list_of_thousands_of_terms_shows_its_beginning_and_copies_whole();
     void sum_row_solves_with_ok_s_or_enter_data();
@@ -100,6 +108,8 @@ private slots:
     void hooks_receive_save_all_save_and_tool_requests();
     void about_box_is_one_window_with_title_and_version();
     void controls_carry_their_names_for_tests_and_screen_readers();
+    void empty_fields_and_frames_say_what_to_give_data();
+    void empty_fields_and_frames_say_what_to_give();
     void tab_order_runs_along_each_panel_and_reaches_every_button();
     void tables_menu_shows_the_schedule_of_the_data_last_solved();
     void text_set_without_typing_is_what_ok_uses_data();
@@ -511,6 +521,146 @@ void MainWindowTest::enter_moves_the_focus_round_the_five_geometric_fields() {
     QVERIFY(field(Indexed("Idg", 5))->isHidden());  // a ratio of 2 keeps the sum row hidden
 }
 
+void MainWindowTest::enter_in_a_field_runs_its_cases_ok_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<QString>("at");  // the field Enter is pressed in
+    QTest::addColumn<FieldTexts>("outputs");
+    QTest::newRow("arithmetic n") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}} << "Id(2)"
+                                  << FieldTexts{{"Id(3)", "29"}, {"Id(4)", "155"}};
+    QTest::newRow("arithmetic empty a_n") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "3"}, {"Id(2)", "10"}} << "Id(3)"
+                                          << FieldTexts{{"Id(3)", "29"}};
+    QTest::newRow("arithmetic means b") << 1 << FieldTexts{{"IdK", "3"}, {"IdA", "2"}, {"IdB", "10"}} << "IdB"
+                                        << FieldTexts{{"Idd", "2"}};
+    QTest::newRow("geometric subscript") << 2 << FieldTexts{{"Idg(0)", "2"}, {"Idg(1)", "3"}, {"Idg(2)", "4"}} << "Id1g"
+                                         << FieldTexts{{"Idg(3)", "54"}};
+    QTest::newRow("compound interest t") << 5 << FieldTexts{{"IdI(4)", "100"}, {"IdI(5)", "5"}, {"IdI(6)", "10"}}
+                                         << "IdI(6)" << FieldTexts{{"IdI(7)", "162.89"}};
+    QTest::newRow("amortization t") << 7 << FieldTexts{{"IdI(12)", "1000"}, {"IdI(13)", "5"}, {"IdI(14)", "10"}}
+                                    << "IdI(14)" << FieldTexts{{"IdI(15)", "129.5"}};
+    // The geometric fields keep their own Enter: it moves on and computes nothing.
+    QTest::newRow("geometric n keeps its rule") << -1 << FieldTexts{{"Idg(0)", "2"}, {"Idg(1)", "3"}, {"Idg(2)", "4"}}
+                                                << "Idg(2)" << FieldTexts{{"Idg(3)", ""}};
+}
+
+void MainWindowTest::enter_in_a_field_runs_its_cases_ok() {
+    QFETCH(int, c);
+    QFETCH(FieldTexts, inputs);
+    QFETCH(QString, at);
+    QFETCH(FieldTexts, outputs);
+    open();
+    fill(inputs);
+    field(at)->setFocus();
+    enter(at);
+    for (const auto& [name, value] : outputs) QCOMPARE(text(name), value);
+    QCOMPARE(doneCases(), c < 0 ? QString() : QString::number(c));
+}
+
+void MainWindowTest::escape_leaves_a_field_for_its_cases_ok_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<int>("c");
+    QTest::newRow("arithmetic d") << "Id(1)" << 0;
+    QTest::newRow("geometric ratio") << "Idg(1)" << 2;
+    QTest::newRow("geometric means k") << "IdKg" << 3;
+    QTest::newRow("capitalization amount") << "IdI(8)" << 6;
+}
+
+void MainWindowTest::escape_leaves_a_field_for_its_cases_ok() {
+    QFETCH(QString, at);
+    QFETCH(int, c);
+    open();
+    QApplication::setActiveWindow(window_.get());
+    type(at, "7");
+    QTest::keyClick(field(at), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button(Indexed("BtOk", c))));
+    QCOMPARE(text(at), QStringLiteral("7"));  // leaving keeps the text
+    QVERIFY(doneCases().isEmpty());
+}
+
+void MainWindowTest::a_refused_input_takes_the_focus_and_is_marked_until_edited_data() {
+    QTest::addColumn<int>("c");
+    QTest::addColumn<FieldTexts>("inputs");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("arithmetic d zero") << 0 << FieldTexts{{"Id(0)", "2"}, {"Id(1)", "0"}, {"Id(2)", "5"}} << "Id(1)"
+                                       << "d should be <> 0"
+                                       << "incorrect value";
+    QTest::newRow("geometric ratio one") << 2 << FieldTexts{{"Idg(0)", "2"}, {"Idg(1)", "1"}, {"Idg(2)", "5"}}
+                                         << "Idg(1)"
+                                         << "r should be <> 1"
+                                         << "incorrect value";
+    QTest::newRow("compound capital negative") << 5 << FieldTexts{{"IdI(4)", "-5"}, {"IdI(5)", "5"}, {"IdI(6)", "3"}}
+                                               << "IdI(4)"
+                                               << "Only positive values"
+                                               << "Wrong entry";
+}
+
+// The box stays as it was; after it the field to correct has the focus and a red frame, which
+// goes with the next edit.
+void MainWindowTest::a_refused_input_takes_the_focus_and_is_marked_until_edited() {
+    QFETCH(int, c);
+    QFETCH(FieldTexts, inputs);
+    QFETCH(QString, refused);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    open();
+    QApplication::setActiveWindow(window_.get());
+    fill(inputs);
+    expectBox(prompt, title, QMessageBox::NoIcon);
+    click(Indexed("BtOk", c));
+    QLineEdit* wrong = field(refused);
+    // The window's focus: it is the focus as soon as the window is active again after the box.
+    QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(wrong));
+    QCOMPARE(wrong->selectedText(), wrong->text());
+    QVERIFY(wrong->property("refused").toBool());
+    QVERIFY(wrong->styleSheet().contains(QStringLiteral("border")));
+    int marked = 0;
+    for (QLineEdit* e : window_->findChildren<QLineEdit*>()) marked += e->property("refused").toBool() ? 1 : 0;
+    QCOMPARE(marked, 1);
+    if (c == 0) QVERIFY(kalvero::uitest::Shot(window_.get(), "fix-refused-input"));
+
+    QTest::keyClick(wrong, Qt::Key_Backspace);
+    QVERIFY(!wrong->property("refused").toBool());
+    QVERIFY(wrong->styleSheet().isEmpty());
+}
+
+void MainWindowTest::empty_fields_and_frames_say_what_to_give_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("tip");  // the start of the frame's tooltip
+    QTest::addColumn<FieldTexts>("hints");
+    QTest::newRow("arithmetic") << "PAritm" << "Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two."
+                                << FieldTexts{{"Id1a", "k"}, {"Id(0)", "a₁"}, {"Id(1)", "d"}, {"Id(2)", "n"},
+                                              {"Id(3)", "aₙ"}, {"Id(4)", "Sₙ"}, {"IdK", "k"}, {"IdA", "a"}, {"IdB", "b"}};
+    QTest::newRow("geometric") << "PGeom" << "Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two."
+                               << FieldTexts{{"Idg(0)", "a₁"}, {"Idg(1)", "r"}, {"Idg(2)", "n"}, {"Idg(3)", "aₙ"},
+                                             {"Idg(4)", "Sₙ"}, {"Idg(5)", "S∞"}, {"IdKg", "k"}, {"IdAg", "a"}};
+    QTest::newRow("simple interest") << "PInteres" << "Simple interest: give any three of c, r, t, C; Ok finds the fourth."
+                                     << FieldTexts{{"IdI(0)", "c"}, {"IdI(1)", "r"}, {"IdI(2)", "t"}, {"IdI(3)", "C"}};
+    QTest::newRow("compound interest") << "PCompost" << "Compound interest: give any three of c, r, t, C"
+                                       << FieldTexts{{"IdI(4)", "c"}, {"IdI(7)", "C"}};
+    QTest::newRow("annuities") << "Panual" << "Capitalization: give any three of C, r, t, a; Ok finds the fourth.\n"
+                                              "Amortization: give any three of D, r, t, a"
+                               << FieldTexts{{"IdI(8)", "C"}, {"IdI(11)", "a"}, {"IdI(12)", "D"}, {"IdI(15)", "a"}};
+}
+
+void MainWindowTest::empty_fields_and_frames_say_what_to_give() {
+    QFETCH(QString, frame);
+    QFETCH(QString, tip);
+    QFETCH(FieldTexts, hints);
+    open();
+    auto* box = window_->findChild<QGroupBox*>(frame);
+    QVERIFY(box);
+    QVERIFY2(box->toolTip().startsWith(tip), qPrintable(box->toolTip()));
+    for (const auto& [name, hint] : hints) QCOMPARE(field(name)->placeholderText(), hint);
+    // Every field a case reads has its hint.
+    for (int c = 0; c < kalvero::cases::kCaseCount; ++c)
+        for (kalvero::cases::Field f : kalvero::cases::Case(c).inputs)
+            QVERIFY2(!field(QString::fromUtf8(kalvero::cases::ControlName(f)))->placeholderText().isEmpty(),
+                     kalvero::cases::ControlName(f).data());
+    if (frame == "PGeom") QVERIFY(kalvero::uitest::Shot(window_.get(), "fix-placeholders"));
+}
+
 void MainWindowTest::click_into_empty_sum_field_empties_n_an_and_sn() {
     open();
     fill({{"Idg(0)", "8"}, {"Idg(2)", "4"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}});
@@ -520,6 +670,42 @@ void MainWindowTest::click_into_empty_sum_field_empties_n_an_and_sn() {
     QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
     for (int i = 2; i <= 4; ++i) QCOMPARE(text(Indexed("Idg", i)), QString());
     QVERIFY(field(Indexed("Idg", 5))->isVisible());
+}
+
+// The clearing is undone by Ctrl+Z wherever the focus is in the panel, and Ok then uses the
+// texts that came back.
+void MainWindowTest::ctrl_z_brings_back_what_the_sum_click_emptied_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the S field") << "Idg(5)";
+    QTest::newRow("in the a1 field") << "Idg(0)";
+    QTest::newRow("on the Ok button") << "BtOk(2)";
+}
+
+void MainWindowTest::ctrl_z_brings_back_what_the_sum_click_emptied() {
+    QFETCH(QString, focus);
+    open();
+    QApplication::setActiveWindow(window_.get());
+    fill({{"Idg(0)", "8"}, {"Idg(2)", "4"}, {"Idg(3)", "1"}, {"Idg(4)", "15"}});
+    field(Indexed("Idg", 1))->setFocus();
+    enter(Indexed("Idg", 1));
+    QTest::mouseClick(field(Indexed("Idg", 5)), Qt::LeftButton);
+    QCOMPARE(text(Indexed("Idg", 2)), QString());
+    QWidget* at = window_->findChild<QWidget*>(focus);
+    at->setFocus();
+    QTest::keyClick(at, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(Indexed("Idg", 2)), QStringLiteral("4"));
+    QCOMPARE(text(Indexed("Idg", 3)), QStringLiteral("1"));
+    QCOMPARE(text(Indexed("Idg", 4)), QStringLiteral("15"));
+    QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
+    click(Indexed("BtOk", 2));
+    QCOMPARE(text(Indexed("Idg", 1)), QStringLiteral("1/2"));
+    if (focus == "Idg(5)") QVERIFY(kalvero::uitest::Shot(window_.get(), "fix-undo-sum-click"));
+
+    // Undone once: Ctrl+Z is the field's own again and takes back its typing.
+    type(Indexed("Idg", 0), "9");
+    QTest::keyClick(field(Indexed("Idg", 0)), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(Indexed("Idg", 0)), QStringLiteral("8"));
+    QCOMPARE(text(Indexed("Idg", 2)), QStringLiteral("4"));
 }
 
 void MainWindowTest::click_into_filled_sum_field_changes_nothing() {

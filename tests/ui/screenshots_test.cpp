@@ -4,6 +4,7 @@
 // KALVERO_SCREENSHOT_DIR set (./screenshots.sh), the pictures are kept there for the
 // documentation; otherwise they go to a temporary folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -60,6 +62,20 @@ QStringList CutTexts(const MainWindow& w) {
         if (e->fontMetrics().horizontalAdvance(e->text()) > TextRoom(e)) cut << e->objectName() + ": " + e->text();
     }
     return cut;
+}
+
+// The fields whose whole text a person cannot get at: cut without the whole text in the tooltip,
+// or not scrolled to its start, so that what shows could be read as another number.
+QStringList HiddenTexts(const MainWindow& w) {
+    static const QStringList lists{"IdPA", "IdPG", "IdTrms", "IdTG"};
+    QStringList hidden;
+    for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
+        if (e->objectName().isEmpty() || lists.contains(e->objectName()) || e->text().isEmpty()) continue;
+        if (e->fontMetrics().horizontalAdvance(e->text()) <= TextRoom(e)) continue;
+        if (e->toolTip() != e->text() || (!e->hasFocus() && e->cursorPosition() != 0))
+            hidden << e->objectName() + ": " + e->text();
+    }
+    return hidden;
 }
 
 // The main window with every case generated from a seed whose geometric exercise has a ratio
@@ -177,6 +193,7 @@ private slots:
     void every_window_renders_to_a_picture();
     void pictures_are_sharp_at_the_screen_scale();
     void main_window_is_readable_in_a_dark_palette();
+    void help_picture_labels_the_eight_cases();
 
 private:
     bool save(QWidget* w, const QString& name);
@@ -267,18 +284,25 @@ void ScreenshotsTest::results_show_whole_in_their_fields_data() {
     QTest::addColumn<FieldTexts>("inputs");
     QTest::addColumn<QString>("longest");  // a field that gets a long result
     QTest::addColumn<int>("chars");        // the least length of that result
+    QTest::addColumn<bool>("fits");        // false: longer than any field grows, shown by its tooltip
     QTest::newRow("geometric sum of 24 terms of ratio 0.9, eight decimals")
-        << 2 << FieldTexts{{"Idg(0)", "8"}, {"Idg(1)", "0.9"}, {"Idg(2)", "24"}} << "Idg(4)" << 11;
+        << 2 << FieldTexts{{"Idg(0)", "8"}, {"Idg(1)", "0.9"}, {"Idg(2)", "24"}} << "Idg(4)" << 11 << true;
     QTest::newRow("geometric ratio found from a sum, eight decimals")
-        << 2 << FieldTexts{{"Idg(0)", "5"}, {"Idg(2)", "6"}, {"Idg(4)", "100"}} << "Idg(1)" << 10;
+        << 2 << FieldTexts{{"Idg(0)", "5"}, {"Idg(2)", "6"}, {"Idg(4)", "100"}} << "Idg(1)" << 10 << true;
     QTest::newRow("compound interest on a million for 30 years")
-        << 5 << FieldTexts{{"IdI(4)", "1000000"}, {"IdI(5)", "7"}, {"IdI(6)", "30"}} << "IdI(7)" << 10;
+        << 5 << FieldTexts{{"IdI(4)", "1000000"}, {"IdI(5)", "7"}, {"IdI(6)", "30"}} << "IdI(7)" << 10 << true;
     QTest::newRow("amortization of 2500000 in 25 years")
-        << 7 << FieldTexts{{"IdI(12)", "2500000"}, {"IdI(13)", "4.5"}, {"IdI(14)", "25"}} << "IdI(15)" << 9;
+        << 7 << FieldTexts{{"IdI(12)", "2500000"}, {"IdI(13)", "4.5"}, {"IdI(14)", "25"}} << "IdI(15)" << 9 << true;
     QTest::newRow("arithmetic means with a long difference")
-        << 1 << FieldTexts{{"IdK", "12"}, {"IdA", "-1.5"}, {"IdB", "20000"}} << "Idd" << 8;
+        << 1 << FieldTexts{{"IdK", "12"}, {"IdA", "-1.5"}, {"IdB", "20000"}} << "Idd" << 8 << true;
     QTest::newRow("geometric means with a negative ratio below -100")
-        << 3 << FieldTexts{{"IdKg", "2"}, {"IdAg", "-0.001"}, {"IdBg", "2000"}} << "IdR" << 8;
+        << 3 << FieldTexts{{"IdKg", "2"}, {"IdAg", "-0.001"}, {"IdBg", "2000"}} << "IdR" << 8 << true;
+    QTest::newRow("compound interest on a million at 12.5 % for 40 years")
+        << 5 << FieldTexts{{"IdI(4)", "1000000"}, {"IdI(5)", "12.5"}, {"IdI(6)", "40"}} << "IdI(7)" << 12 << true;
+    QTest::newRow("geometric a1 7, ratio 1.37, 19 terms")
+        << 2 << FieldTexts{{"Idg(0)", "7"}, {"Idg(1)", "1.37"}, {"Idg(2)", "19"}} << "Idg(3)" << 12 << true;
+    QTest::newRow("geometric terms of a hundred digits")
+        << 2 << FieldTexts{{"Idg(0)", "10^100"}, {"Idg(1)", "10"}, {"Idg(2)", "20"}} << "Idg(3)" << 120 << false;
 }
 
 void ScreenshotsTest::results_show_whole_in_their_fields() {
@@ -287,6 +311,7 @@ void ScreenshotsTest::results_show_whole_in_their_fields() {
     QFETCH(FieldTexts, inputs);
     QFETCH(QString, longest);
     QFETCH(int, chars);
+    QFETCH(bool, fits);
     MainWindow window;
     NaturalSize(window);
     window.show();
@@ -298,10 +323,28 @@ void ScreenshotsTest::results_show_whole_in_their_fields() {
         QTest::keyClicks(field, value);
     }
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("BtOk(%1)").arg(c)), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the layout makes room for the results
     const QString result = window.findChild<QLineEdit*>(longest)->text();
     QVERIFY2(result.size() >= chars, qPrintable(result));
-    const QStringList cut = CutTexts(window);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    const QStringList hidden = HiddenTexts(window);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+    if (fits) {
+        const QStringList cut = CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    } else {
+        QCOMPARE(window.findChild<QLineEdit*>(longest)->toolTip(), result);
+    }
+    // A screen reader reads the field's value whole; its name and control name stay.
+    auto* field = window.findChild<QLineEdit*>(longest);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Value), result);
+    QCOMPARE(field->accessibleDescription(), longest);
+    QVERIFY(!field->accessibleName().isEmpty());
+    // The teacher's two examples side by side in one picture.
+    if (c == 5 && chars == 12) QVERIFY(save(&window, "fix-long-results-interest.png"));
+    if (c == 2 && chars == 12) QVERIFY(save(&window, "fix-long-results-geometric.png"));
+    if (!fits) QVERIFY(save(&window, "fix-long-results-beyond.png"));
 }
 
 void ScreenshotsTest::every_window_renders_to_a_picture() {
@@ -377,6 +420,43 @@ void ScreenshotsTest::main_window_is_readable_in_a_dark_palette() {
     const qreal light = LightShare(window->grab().toImage());
     QVERIFY2(light < 0.1, qPrintable(QStringLiteral("%1 % of the window is light").arg(light * 100, 0, 'f', 1)));
     QVERIFY(save(window.get(), "main-window-dark.png"));
+}
+
+// The help document's picture (docs/help/main-window-cases.png, made by ./screenshots.sh): the
+// generated main window with a numbered label at each case's first field, as the help's text
+// numbers the cases.
+void ScreenshotsTest::help_picture_labels_the_eight_cases() {
+    const std::unique_ptr<MainWindow> window = GeneratedWindow();
+    QVERIFY(window);
+    const QPixmap shot = window->grab();
+    const qreal ratio = shot.devicePixelRatio();
+    // A margin on each side for the numbers: the progressions on the left, the rest on the right.
+    const int margin = 34;
+    QPixmap picture(QSize(shot.width() + qRound(2 * margin * ratio), shot.height()));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(window->palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(margin, 0, shot);
+    QFont font = window->font();
+    font.setBold(true);
+    painter.setFont(font);
+    const char* firsts[8] = {"Id1a", "IdK", "Id1g", "IdKg", "IdI(0)", "IdI(4)", "IdI(8)", "IdI(12)"};
+    const int side = painter.fontMetrics().height() + 6;
+    for (int c = 0; c < 8; ++c) {
+        const QWidget* first = window->findChild<QWidget*>(QString::fromLatin1(firsts[c]));
+        QVERIFY2(first && first->isVisible(), firsts[c]);
+        const int y = first->mapTo(window.get(), QPoint(0, 0)).y() + (first->height() - side) / 2;
+        const int x = c < 4 ? (margin - side) / 2 : margin + window->width() + (margin - side) / 2;
+        const QRect badge(x, y, side, side);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc6, 0x28, 0x28));
+        painter.drawEllipse(badge);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, QString::number(c));
+    }
+    painter.end();
+    QVERIFY(picture.save(QDir(folder_).filePath(QStringLiteral("main-window-cases.png"))));
 }
 
 QTEST_MAIN(ScreenshotsTest)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "support/ui_fixture.h"
 #include "tools/tools_list.h"
 #include "ui/tools_editor.h"
+#include "ui/qt_desktop.h"
 #include "ui/tools_menu.h"
 
 using kalvero::Answer;
@@ -59,12 +61,16 @@ private slots:
     void texts_follow_lng_txt_when_the_command_line_is_empty();
     void opening_without_a_tools_file_shows_empty_list_and_fields();
     void accept_appends_a_tool_and_clicking_it_shows_its_fields();
+    void opens_with_nothing_selected_even_when_the_list_takes_the_focus_data();
+    void opens_with_nothing_selected_even_when_the_list_takes_the_focus();
     void new_empties_the_fields_for_another_tool();
     void delete_asks_and_moves_the_later_tools_up();
     void delete_answered_no_changes_nothing();
     void spanish_erase_question_begins_and_ends_as_written();
     void browse_fills_file_and_work_directory();
     void a_thirteenth_tool_is_refused_with_a_message();
+    void a_comma_or_double_quote_is_refused_in_its_field_data();
+    void a_comma_or_double_quote_is_refused_in_its_field();
     void enter_moves_along_the_fields_to_the_accept_button();
     void ok_writes_the_file_and_refills_the_menu_without_a_language_word();
     void ok_after_a_language_word_leaves_the_menu_as_it_was();
@@ -207,6 +213,47 @@ void ToolsEditorTest::accept_appends_a_tool_and_clicking_it_shows_its_fields() {
     QVERIFY(desktop_.messages.empty());
 }
 
+void ToolsEditorTest::opens_with_nothing_selected_even_when_the_list_takes_the_focus_data() {
+    QTest::addColumn<int>("reason");  // how the list gets the focus; -1: it does not
+    QTest::newRow("window shown") << -1;
+    QTest::newRow("tab into the list") << int(Qt::TabFocusReason);
+    QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason);
+}
+
+// A teacher who opens the editor and types a new tool at once adds it; the first tool stays.
+void ToolsEditorTest::opens_with_nothing_selected_even_when_the_list_takes_the_focus() {
+    QFETCH(int, reason);
+    saveTools({{"First", "first", "/opt", ""}, {"Second", "second", "", ""}});
+    MenuOwner owner;
+    kalvero::ui::ShowToolsEditor(&owner, *settings_, desktop_);
+    auto* shown = owner.findChild<ToolsEditor*>();
+    QVERIFY(shown);
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* lst = shown->findChild<QListWidget*>(QStringLiteral("Lst"));
+    if (reason >= 0) lst->setFocus(static_cast<Qt::FocusReason>(reason));
+    QVERIFY(lst->selectedItems().isEmpty());
+    QCOMPARE(shown->model().curTool(), 0);
+    for (int i = 0; i < 4; ++i) QVERIFY(shown->findChild<QLineEdit*>(Indexed("Ed", i))->text().isEmpty());
+    if (reason == int(Qt::TabFocusReason)) QVERIFY(kalvero::uitest::Shot(shown, "fix-tools-editor-opens-empty"));
+
+    for (int i = 0; i < 2; ++i) {
+        auto* edit = shown->findChild<QLineEdit*>(Indexed("Ed", i));
+        QTest::keyClicks(edit, i == 0 ? "Third" : "third");
+    }
+    QTest::mouseClick(shown->findChild<QToolButton*>(QStringLiteral("OkEd")), Qt::LeftButton);
+    QCOMPARE(settings_->tools.count, std::int16_t{3});
+    QCOMPARE(settings_->tools[1], (Tool{"First", "first", "/opt", ""}));
+    QCOMPARE(settings_->tools[3], (Tool{"Third", "third", "", ""}));
+
+    // The arrow keys still show the tool they move to.
+    lst->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lst, Qt::Key_Down);
+    QCOMPARE(lst->selectedItems().size(), 1);
+    QCOMPARE(shown->findChild<QLineEdit*>(Indexed("Ed", 0))->text(), lst->selectedItems().first()->text());
+    shown->close();
+}
+
 void ToolsEditorTest::new_empties_the_fields_for_another_tool() {
     saveTools({{"A", "a.exe", "", ""}});
     editor()->load("engl");
@@ -264,7 +311,9 @@ void ToolsEditorTest::browse_fills_file_and_work_directory() {
     desktop_.files = {"/Tools/calc.exe"};
     QTest::mouseClick(control<QPushButton>("BtCerc"), Qt::LeftButton);
     QCOMPARE(desktop_.fileRequests.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(desktop_.fileRequests[0].filter), QStringLiteral("*.exe|*.*"));
+    // A new tool has no folder of its own yet: the system's programs, listed by the programs type.
+    QCOMPARE(QString::fromStdString(desktop_.fileRequests[0].folder), QStringLiteral("/usr/bin"));
+    QCOMPARE(QString::fromStdString(desktop_.fileRequests[0].filter), QStringLiteral("<programs>|*.exe|*.*"));
     QCOMPARE(field(0)->text(), QStringLiteral("Calc"));
     QCOMPARE(field(1)->text(), QStringLiteral("calc.exe"));
     QCOMPARE(field(2)->text(), QStringLiteral("/Tools"));
@@ -288,6 +337,50 @@ void ToolsEditorTest::a_thirteenth_tool_is_refused_with_a_message() {
     QCOMPARE(QString::fromStdString(desktop_.messages[0].title), QStringLiteral("Edició eines"));
     QVERIFY(QString::fromStdString(desktop_.messages[0].prompt).contains(QStringLiteral("dotze")));
     QCOMPARE(field(0)->text(), QStringLiteral("Extra"));
+}
+
+void ToolsEditorTest::a_comma_or_double_quote_is_refused_in_its_field_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("comma_in_the_title") << QStringList{"Notes, school", "gedit", "", ""} << 0 << "Title";
+    QTest::newRow("quoted_parameters") << QStringList{"Notes", "gedit", "", "\"my notes.txt\""} << 3 << "Parameters";
+}
+
+// Refused at accept, with the focus in the field to correct, so that Ok can never write a list
+// file that reads back as other tools.
+void ToolsEditorTest::a_comma_or_double_quote_is_refused_in_its_field() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, refused);
+    QFETCH(QString, label);
+    MenuOwner owner;
+    editor()->setMenuOwner(&owner);
+    editor()->load("");
+    editor()->show();
+    QApplication::setActiveWindow(editor());
+    QVERIFY(QTest::qWaitForWindowActive(editor()));
+    typeTool(typed);
+    QTest::mouseClick(control<QToolButton>("OkEd"), Qt::LeftButton);
+    QCOMPARE(desktop_.messages.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(desktop_.messages[0].prompt).startsWith(label + ": a comma (,) or a double quote"));
+    QCOMPARE(desktop_.messages[0].icon, kalvero::Icon::Exclamation);
+    QCOMPARE(list()->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(refused)));
+    QCOMPARE(field(refused)->text(), typed[refused]);
+    QCOMPARE(field(refused)->selectedText(), typed[refused]);
+    if (refused == 0) {
+        // The box as the desktop shows it.
+        const kalvero::Message& said = desktop_.messages[0];
+        QMessageBox box(kalvero::ui::BoxIcon(said.icon), QString::fromStdString(said.title),
+                        QString::fromStdString(said.prompt), kalvero::ui::BoxButtons(said.buttons));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(kalvero::uitest::Shot(&box, "fix-tools-refused-comma"));
+    }
+
+    QTest::mouseClick(control<QPushButton>("BtOk"), Qt::LeftButton);
+    QCOMPARE(fileText(QStringLiteral("Tools.rel")), QStringLiteral("\r\n"));  // nothing was accepted
+    QVERIFY(!owner.item(1)->isVisible());
 }
 
 void ToolsEditorTest::enter_moves_along_the_fields_to_the_accept_button() {

@@ -56,6 +56,86 @@ TEST_F(MainModelTest, ok_twice_keeps_case_once_in_done_cases_and_keeps_digits_as
     EXPECT_TRUE(model.saveAllEnabled());
 }
 
+// Which field a refused Ok is about, so the window can put the focus there.
+TEST(RefusedInput, names_the_given_field_a_run_stopped_on_and_none_otherwise) {
+    struct Row {
+        const char* name;
+        int c;
+        std::vector<std::pair<Field, const char*>> texts;
+        std::optional<Field> refused;
+    };
+    const std::vector<Row> rows = {
+        {"arithmetic_d_zero", 0, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "0"}, {Field::ArithmeticCount, "5"}},
+         Field::ArithmeticDifference},
+        {"arithmetic_n_below_two", 0, {{Field::ArithmeticTerm, "2"}, {Field::ArithmeticDifference, "3"}, {Field::ArithmeticCount, "1"}},
+         Field::ArithmeticCount},
+        {"arithmetic_computed_n_not_whole", 0,
+         {{Field::ArithmeticTerm, "1"}, {Field::ArithmeticDifference, "2"}, {Field::ArithmeticLast, "10"}}, std::nullopt},
+        {"arithmetic_too_few_data", 0, {{Field::ArithmeticTerm, "1"}}, std::nullopt},
+        {"geometric_ratio_one", 2, {{Field::GeometricTerm, "2"}, {Field::GeometricRatio, "1"}, {Field::GeometricCount, "5"}},
+         Field::GeometricRatio},
+        {"means_k_unreadable", 1, {{Field::ArithmeticMeansCount, "x"}, {Field::ArithmeticMeansFrom, "1"}, {Field::ArithmeticMeansTo, "2"}},
+         Field::ArithmeticMeansCount},
+        {"geometric_means_b_unreadable", 3,
+         {{Field::GeometricMeansCount, "2"}, {Field::GeometricMeansFrom, "1"}, {Field::GeometricMeansTo, "2+"}},
+         Field::GeometricMeansTo},
+        {"compound_capital_negative", 5, {{Field::CompoundCapital, "-5"}, {Field::CompoundRate, "5"}, {Field::CompoundTime, "3"}},
+         Field::CompoundCapital},
+        {"amortization_time_zero", 7, {{Field::AmortizationDebt, "1000"}, {Field::AmortizationRate, "5"}, {Field::AmortizationTime, "0"}},
+         Field::AmortizationTime},
+        {"solved", 4, {{Field::SimpleCapital, "100"}, {Field::SimpleRate, "5"}, {Field::SimpleTime, "2"}}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainModel model;
+        RecordingDesktop desktop;
+        const Chooser chooser = [](const std::string&, const std::string&) { return 0; };
+        for (const auto& [field, text] : row.texts) model.edit(field, text);
+        model.ok(row.c, desktop, chooser);
+        ASSERT_TRUE(model.lastRun(row.c).has_value());
+        EXPECT_EQ(RefusedInput(row.c, model.lastRun(row.c)->outcome.trace), row.refused);
+    }
+}
+
+TEST_F(MainModelTest, undo_after_the_sum_click_brings_back_n_an_and_sn_for_ok) {
+    struct Row {
+        const char* name;
+        void (*between)(MainModel&);  // what happens between the click and the undo
+        bool undone;
+        const char* n;
+    };
+    const std::vector<Row> rows = {
+        {"at_once", [](MainModel&) {}, true, "4"},
+        {"after_a_second_click", [](MainModel& m) { m.sumFieldClicked(); }, true, "4"},
+        {"a_field_typed_meanwhile_is_kept", [](MainModel& m) { m.edit(Field::GeometricCount, "5"); }, true, "5"},
+        {"after_a_reset_nothing", [](MainModel& m) { m.reset(2); }, false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainModel m;
+        m.edit(Field::GeometricTerm, "8");
+        m.edit(Field::GeometricCount, "4");
+        m.edit(Field::GeometricLast, "1");
+        m.edit(Field::GeometricSum, "15");
+        m.sumFieldClicked();
+        EXPECT_TRUE(m.canUndoSumClear());
+        EXPECT_EQ(m.text(Field::GeometricCount), "");
+        row.between(m);
+        EXPECT_EQ(m.undoSumClear(), row.undone);
+        EXPECT_FALSE(m.canUndoSumClear());
+        EXPECT_EQ(m.text(Field::GeometricCount), row.n);
+        if (!row.undone) continue;
+        EXPECT_EQ(m.text(Field::GeometricLast), "1");
+        EXPECT_EQ(m.text(Field::GeometricSum), "15");
+        RecordingDesktop d;
+        m.ok(2, d, [](const std::string&, const std::string&) { return 0; });
+        if (std::string(row.n) == "4") EXPECT_EQ(m.text(Field::GeometricRatio), "1/2");
+    }
+    MainModel empty;
+    empty.sumFieldClicked();
+    EXPECT_FALSE(empty.canUndoSumClear());  // nothing was emptied
+}
+
 TEST_F(MainModelTest, refused_ok_still_counts_the_case_as_done) {
     Ok(0);
     ASSERT_EQ(desktop.messages.size(), 1u);

@@ -170,6 +170,41 @@ TEST_F(Chooser, filter_fills_the_type_list_and_the_first_type_filters_the_files)
     EXPECT_EQ(chooser.files(), std::vector<std::string>{"notes.md"});
 }
 
+TEST_F(Chooser, programs_entry_lists_the_executable_files_whatever_their_names) {
+    namespace fs = std::filesystem;
+    const auto program = [this](const std::string& relative, fs::perms exec) {
+        const std::string path = temp.file(relative, "#!/bin/sh\n");
+        fs::permissions(path, exec, fs::perm_options::add);
+        return path;
+    };
+    program("bin/true", fs::perms::owner_exec);
+    program("bin/tool.sh", fs::perms::others_exec);
+    program("bin/setup.exe", fs::perms::group_exec);
+    program("bin/.hidden", fs::perms::owner_exec);
+    temp.file("bin/readme");
+    temp.file("bin/other.exe");
+    temp.folder("bin/lib");
+    fs::create_symlink(temp / "bin/true", temp / "bin/link");
+
+    open(0, temp / "bin", std::string(kProgramsFilter) + "|*.exe|*.*");
+    EXPECT_EQ(chooser.types(), (std::vector<std::string>{"Programs", "*.exe", "*.*"}));
+    EXPECT_EQ(chooser.typeText(), "Programs");
+    EXPECT_EQ(chooser.files(), (std::vector<std::string>{"link", "setup.exe", "tool.sh", "true"}));
+    chooser.typeChosen("*.exe");  // the old type stays in the list and still matches by name
+    EXPECT_EQ(chooser.files(), (std::vector<std::string>{"other.exe", "setup.exe"}));
+    chooser.typeChosen("Programs");
+    EXPECT_EQ(chooser.files().size(), 4u);
+
+    open(0, temp / "bin", std::string(kProgramsFilter) + "|*.*", 2);
+    EXPECT_EQ(chooser.typeText(), "Programas");
+    EXPECT_EQ(chooser.files().size(), 4u);
+
+    EXPECT_TRUE(IsProgramFile(temp / "bin/true"));
+    EXPECT_FALSE(IsProgramFile(temp / "bin/readme"));
+    EXPECT_FALSE(IsProgramFile(temp / "bin/lib"));
+    EXPECT_FALSE(IsProgramFile(temp / "bin/missing"));
+}
+
 TEST_F(Chooser, open_shows_the_requested_folder_after_the_process_folder) {
     open(1, temp / "proc/Prbls");
     EXPECT_EQ(chooser.folder(), temp / "proc/Prbls");
@@ -206,7 +241,10 @@ TEST_F(Chooser, folder_list_runs_from_the_root_to_the_shown_folder_then_its_subf
 // Accept, step by step. Each row starts a fresh dialog showing a folder and types a name.
 TEST_F(Chooser, accept_steps) {
     temp.folder("data/my.dir");
+    temp.folder("data/inner");
     temp.file("proc/plainfile");
+    temp.folder("proc/twin");
+    temp.file("data/twin");
     struct Row {
         const char* name;
         int mode;
@@ -236,8 +274,16 @@ TEST_F(Chooser, accept_steps) {
          data + "/y.txt"},
         {"open_bare_name_known_nowhere_says_path_not_found", 0, data, "*.txt", "prob1", false, "", data,
          "Path not found", "prob1"},
-        {"open_bare_name_is_looked_for_in_the_process_folder_not_the_shown_one", 0, data, "*.*", "README", false, "",
-         data, "Path not found", "README"},
+        {"open_bare_name_of_a_file_in_the_shown_folder_closes", 0, data, "*.*", "README", true, data + "/README", "",
+         "", ""},
+        {"open_bare_name_of_the_shown_folder_wins_over_the_process_folder", 0, data, "*.*", "twin", true,
+         data + "/twin", "", "", ""},
+        {"save_bare_name_of_a_file_in_the_shown_folder_still_takes_the_extension", 1, data, "*.txt", "README", true,
+         data + "/README.txt", "", "", ""},
+        {"bare_name_of_a_folder_in_the_shown_folder_moves_there", 0, data, "*.txt", "inner", false, "",
+         data + "/inner", "", ""},
+        {"bare_name_of_a_shown_subfolder_moves_there_in_save_mode_too", 1, data, "*.txt", "inner", false, "",
+         data + "/inner", "", ""},
         {"open_absolute_bare_file_closes", 0, proc, "*.*", data + "/README", true, data + "/README", "", "", ""},
         {"open_bare_file_of_the_process_folder_is_looked_for_in_the_shown_one", 0, data, "*.*", "plainfile", false, "",
          data, "File not found", data + "/plainfile"},
@@ -248,7 +294,7 @@ TEST_F(Chooser, accept_steps) {
         {"root_typed_as_a_name_moves_to_the_root", 0, data, "*.txt", "/", false, "", "/", "", ""},
         {"folder_with_a_dot_moves_there", 1, data, "*.txt", "my.dir", false, "", data + "/my.dir", "", ""},
         {"empty_name_does_nothing", 0, data, "*.txt", "", false, "", data, "", ""},
-        {"pattern_lists_matching_files_and_is_no_answer", 1, data, "*.txt", "*.md", false, "", data, "", ""},
+        {"open_pattern_lists_matching_files_and_is_no_answer", 0, data, "*.*", "*.txt", false, "", data, "", ""},
         {"pattern_matching_nothing_in_open_mode_says_file_not_found", 0, data, "*.txt", "*.zzz", false, "", data,
          "File not found", data + "/*.zzz"},
     };
@@ -268,11 +314,46 @@ TEST_F(Chooser, accept_steps) {
             EXPECT_EQ(c.folder(), row.folderAfter);
         }
         if (row.title.empty()) {
-            EXPECT_TRUE(d.messages.empty());
+            EXPECT_TRUE(d.messages.empty()) << d.messages.front().prompt;
         } else {
             ASSERT_EQ(d.messages.size(), 1u);
             EXPECT_EQ(d.messages[0], (Message{row.prompt, row.title, Icon::None, Buttons::Ok}));
         }
+    }
+}
+
+// Saving under a name with * or ? cannot be done: the dialog says why once, in the dialog's
+// language, and lists the files the pattern matches as before.
+TEST_F(Chooser, save_name_with_a_wild_character_is_refused_with_one_message) {
+    struct Row {
+        const char* name;
+        int lng;
+        const char* typed;
+        const char* title;
+        const char* begins;
+    };
+    const std::vector<Row> rows = {
+        {"star", 0, "prob*1", "Save", "A file name cannot contain * or ?"},
+        {"question_mark", 0, "prob?.txt", "Save", "A file name cannot contain * or ?"},
+        {"pattern_of_existing_files", 0, "*.md", "Save", "A file name cannot contain * or ?"},
+        {"catalan", 1, "a*", "Guardar", "Un nom de fitxer no pot contenir * ni ?"},
+        {"spanish", 2, "a?", "Guardar", "Un nombre de archivo no puede contener * ni ?"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingDesktop d;
+        FileChooser c{d, {proc, ""}};
+        std::string folder = temp / "proc/Prbls";
+        c.open(1, folder, "*.txt|*.*", row.lng);
+        c.setName(row.typed);
+        c.accept();
+        EXPECT_FALSE(c.closed());
+        EXPECT_EQ(c.typeText(), row.typed);
+        ASSERT_EQ(d.messages.size(), 1u);
+        EXPECT_EQ(d.messages[0].title, row.title);
+        EXPECT_EQ(d.messages[0].icon, Icon::Exclamation);
+        EXPECT_EQ(d.messages[0].prompt.rfind(std::string(row.typed) + "\r\n\r\n" + row.begins, 0), 0u)
+            << d.messages[0].prompt;
     }
 }
 

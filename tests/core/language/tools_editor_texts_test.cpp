@@ -64,7 +64,7 @@ TEST(ToolsEditorTexts, texts_of_our_own_are_translated_and_never_empty) {
         const std::vector<std::pair<std::string, std::string>> pairs = {
             {t.browseTip, en.browseTip}, {t.acceptTip, en.acceptTip}, {t.newTip, en.newTip},
             {t.eraseTip, en.eraseTip},   {t.okName, en.okName},       {t.escName, en.escName},
-            {t.listFull, en.listFull},   {t.notSaved, en.notSaved},
+            {t.listFull, en.listFull},   {t.notSaved, en.notSaved},   {t.separator, en.separator},
         };
         for (const auto& [translated, english] : pairs) {
             EXPECT_FALSE(translated.empty());

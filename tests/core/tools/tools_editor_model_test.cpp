@@ -173,9 +173,90 @@ TEST_F(ToolsEditorModelTest, browsing_fills_file_and_work_directory_from_the_cho
         model.browse(chooser);
         ASSERT_EQ(chooser.fileRequests.size(), 1u);
         EXPECT_EQ(chooser.fileRequests[0].mode, 0);
-        EXPECT_EQ(chooser.fileRequests[0].folder, "/");
-        EXPECT_EQ(chooser.fileRequests[0].filter, "*.exe|*.*");
+        EXPECT_EQ(chooser.fileRequests[0].folder, kSystemProgramsFolder);  // "old" is no folder
+        EXPECT_EQ(chooser.fileRequests[0].filter, "<programs>|*.exe|*.*");
         EXPECT_EQ(model.fields(), (std::array<std::string, 4>{"Keep", row.file, row.folder, "keep"}));
+    }
+}
+
+TEST_F(ToolsEditorModelTest, a_comma_or_double_quote_in_a_field_is_refused_before_anything_changes) {
+    struct Row {
+        const char* name;
+        std::array<std::string, 4> fields;
+        int refused;
+        std::string prompt;
+    };
+    const std::string why = ToolsEditorTextsFor(0).separator;
+    const std::vector<Row> rows = {
+        {"comma_in_the_title", {"Notes, school", "gedit", "", ""}, 0, "Title" + why},
+        {"comma_in_the_file", {"Calc", "a,b", "", ""}, 1, "File" + why},
+        {"double_quote_in_the_work_directory", {"Calc", "calc", "/my \"tools\"", ""}, 2, "Work directory" + why},
+        {"quoted_parameters", {"Calc", "calc", "", "\"notes.txt\""}, 3, "Parameters" + why},
+        {"the_first_of_two_refused_fields_is_named", {"A", "b,c", "", "d,e"}, 1, "File" + why},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool selected : {false, true}) {
+            LoadWith({{"Kept", "k", "", ""}});
+            if (selected) model.select(0);
+            Type(row.fields);
+            RecordingDesktop box;
+            EXPECT_FALSE(model.accept(box));
+            EXPECT_EQ(model.refusedField(), row.refused);
+            ASSERT_EQ(box.messages.size(), 1u);
+            EXPECT_EQ(box.messages[0], (Message{row.prompt, "Tools edition", Icon::Exclamation, Buttons::Ok}));
+            EXPECT_EQ(Tools(), (std::vector<Tool>{{"Kept", "k", "", ""}}));
+            EXPECT_EQ(model.fields(), row.fields);  // left for the user to correct
+        }
+    }
+    LoadWith({});
+    Type({"Calc", "calc", "", "-x"});
+    RecordingDesktop box;
+    EXPECT_TRUE(model.accept(box));
+    EXPECT_EQ(model.refusedField(), -1);
+    EXPECT_TRUE(box.messages.empty());
+}
+
+TEST_F(ToolsEditorModelTest, a_spanish_refusal_names_the_field_in_spanish) {
+    LoadWith({}, "esp");
+    Type({"Calc", "calc", "", "a,b"});
+    RecordingDesktop box;
+    EXPECT_FALSE(model.accept(box));
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0].prompt, "Parámetros" + ToolsEditorTextsFor(2).separator);
+    EXPECT_EQ(box.messages[0].title, "Edición utilidades");
+}
+
+TEST_F(ToolsEditorModelTest, browsing_starts_in_the_tools_own_folder_else_in_the_system_programs) {
+    const std::string tools = folder.folder("tools");
+    const std::string bin = folder.folder("opt/bin");
+    struct Row {
+        const char* name;
+        std::string file;
+        std::string workDir;
+        std::string start;
+    };
+    const std::vector<Row> rows = {
+        {"work_directory_that_is_a_folder", "calc", tools, tools},
+        {"work_directory_wins_over_the_files_folder", bin + "/calc", tools, tools},
+        {"relative_work_directory_from_the_current_folder", "calc", "tools", "tools"},
+        {"folder_of_an_absolute_file", bin + "/calc", "", bin},
+        {"folder_of_an_absolute_file_when_the_work_directory_is_gone", bin + "/calc", tools + "/gone", bin},
+        {"file_in_the_root", "/calc", "", "/"},
+        {"bare_file_without_work_directory", "calc", "", kSystemProgramsFolder},
+        {"absolute_file_in_a_missing_folder", folder / "nowhere/calc", "", kSystemProgramsFolder},
+        {"a_work_directory_that_is_a_file", "calc", folder.file("plain"), kSystemProgramsFolder},
+        {"empty_tool", "", "", kSystemProgramsFolder},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BrowseStartFolder(row.file, row.workDir), row.start);
+        model.load("");
+        Type({"T", row.file, row.workDir, ""});
+        RecordingDesktop chooser;
+        model.browse(chooser);
+        ASSERT_EQ(chooser.fileRequests.size(), 1u);
+        EXPECT_EQ(chooser.fileRequests[0].folder, row.start);
     }
 }
 

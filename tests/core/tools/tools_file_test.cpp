@@ -86,6 +86,39 @@ TEST_F(ToolsTest, reading_follows_the_item_rule_with_its_quirks) {
     }
 }
 
+// What the editor lets into a field is what the file gives back: a field without a comma or a
+// double quote round-trips (but for its outer blanks), and these refused ones would not. A double
+// quote inside a word happens to survive, but the editor refuses every one: one simple rule.
+TEST_F(ToolsTest, a_field_fits_the_tools_file_exactly_when_it_reads_back_the_same) {
+    struct Row {
+        const char* name;
+        const char* text;
+        bool fits;
+    };
+    const std::vector<Row> rows = {
+        {"plain", "Notepad", true},
+        {"empty", "", true},
+        {"path_with_blanks", "/home/t/My Tools", true},
+        {"apostrophe_and_ampersand", "R&D l'eina", true},
+        {"semicolon_and_pipe", "-a;b|c", true},
+        {"accented", "Càlcul", true},
+        {"comma_in_a_title", "Notes, school", false},
+        {"comma_alone", ",", false},
+        {"quoted_parameters", "\"my file.txt\"", false},
+        {"an_opening_double_quote", "\"hi", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ToolFieldFits(row.text), row.fits);
+        SetTools({{"T", "f", "w", row.text}, {row.text[0] ? row.text : "x", "g", "", ""}});
+        RecordingDesktop writer;
+        ASSERT_TRUE(WriteToolsFile(settings, writer));
+        const std::vector<Tool> written = Tools();
+        ReadToolsFile(settings);
+        EXPECT_EQ(Tools() == written, row.fits);
+    }
+}
+
 TEST_F(ToolsTest, twelve_records_are_read) {
     SetTools(Numbered(12));
     RecordingDesktop desktop;
