@@ -151,6 +151,74 @@
         <source>subscript k</source>
         <translation>subíndex k</translation>
     </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>a₁</source>
+        <translation>a₁</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>aₙ</source>
+        <translation>aₙ</translation>
+    </message>
+    <message>
+        <source>Sₙ</source>
+        <translation>Sₙ</translation>
+    </message>
+    <message>
+        <source>Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two.
+Interpolation: give k, a and b; Ok finds d and the k terms between a and b.</source>
+        <translation>Progressió: doneu tres qualssevol de a₁, d, n, aₙ, Sₙ; Ok troba els altres dos.
+Interpolació: doneu k, a i b; Ok troba d i els k termes entre a i b.</translation>
+    </message>
+    <message>
+        <source>S∞</source>
+        <translation>S∞</translation>
+    </message>
+    <message>
+        <source>Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two.
+Decreasing (|r| &lt; 1): give S and two of a₁, r, n, aₙ, Sₙ; the Ok beside S finds the rest.
+Interpolation: give k, a and b; Ok finds r and the k terms between a and b.</source>
+        <translation>Progressió: doneu tres qualssevol de a₁, r, n, aₙ, Sₙ; Ok troba els altres dos.
+Decreixent (|r| &lt; 1): doneu S i dos de a₁, r, n, aₙ, Sₙ; l&apos;Ok del costat de S troba la resta.
+Interpolació: doneu k, a i b; Ok troba r i els k termes entre a i b.</translation>
+    </message>
+    <message>
+        <source>Simple interest: give any three of c, r, t, C; Ok finds the fourth.</source>
+        <translation>Interès simple: doneu tres qualssevol de c, r, t, C; Ok troba el quart.</translation>
+    </message>
+    <message>
+        <source>Compound interest: give any three of c, r, t, C; Ok finds the fourth.</source>
+        <translation>Interès compost: doneu tres qualssevol de c, r, t, C; Ok troba el quart.</translation>
+    </message>
+    <message>
+        <source>Capitalization: give any three of C, r, t, a; Ok finds the fourth.
+Amortization: give any three of D, r, t, a; Ok finds the fourth.</source>
+        <translation>Capitalització: doneu tres qualssevol de C, r, t, a; Ok troba el quart.
+Amortització: doneu tres qualssevol de D, r, t, a; Ok troba el quart.</translation>
+    </message>
 </context>
 <context>
     <name>kalvero::ui::AboutBox</name>
@@ -292,6 +360,10 @@
         <source>The first %1 of %2 terms are shown; right-click to copy them all.</source>
         <translation>Es mostren els primers %1 de %2 termes; feu clic amb el botó dret per copiar-los tots.</translation>
     </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Full de problemes...</translation>
+    </message>
 </context>
 <context>
     <name>kalvero::ui::ScheduleWindow</name>
@@ -404,6 +476,193 @@
     <message>
         <source>SVG drawings (*.svg)</source>
         <translation>Dibuixos SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>kalvero::ui::WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Full de problemes</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Títol</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Títol:</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Casos</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercicis</translation>
+    </message>
+    <message>
+        <source>Asking for</source>
+        <translation>Es demana</translation>
+    </message>
+    <message>
+        <source>Exercises of %1</source>
+        <translation>Exercicis de %1</translation>
+    </message>
+    <message>
+        <source>the usual unknown</source>
+        <translation>la incògnita habitual</translation>
+    </message>
+    <message>
+        <source>Unknown of %1</source>
+        <translation>Incògnita de %1</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versions:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Llavor</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Nova llavor</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nova llavor</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Ll&amp;avor:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Mida del paper</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Language of the worksheet</source>
+        <translation>Llengua del full</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Llengua:</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Desa com a P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as te&amp;xt...</source>
+        <translation>Desa com a te&amp;xt...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;JSON...</source>
+        <translation>Desa com a &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Version &amp;A:</source>
+        <translation>Versió &amp;A:</translation>
+    </message>
+    <message>
+        <source>Preview of version A</source>
+        <translation>Vista prèvia de la versió A</translation>
+    </message>
+    <message>
+        <source>Its ans&amp;wer key:</source>
+        <translation>Les seves sol&amp;ucions:</translation>
+    </message>
+    <message>
+        <source>Answer key of version A</source>
+        <translation>Solucions de la versió A</translation>
+    </message>
+    <message>
+        <source>Exercises in each version: %1; versions: %2</source>
+        <translation>Exercicis per versió: %1; versions: %2</translation>
+    </message>
+    <message>
+        <source>Drawing the exercises...</source>
+        <translation>Triant els exercicis...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Worksheet not made</source>
+        <translation>No s&apos;ha fet el full</translation>
+    </message>
+    <message>
+        <source>Save the worksheet as PDF</source>
+        <translation>Desa el full com a PDF</translation>
+    </message>
+    <message>
+        <source>Save the worksheet as text</source>
+        <translation>Desa el full com a text</translation>
+    </message>
+    <message>
+        <source>Save the worksheet as JSON</source>
+        <translation>Desa el full com a JSON</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exercise files (*.txt)</source>
+        <translation>Fitxers d&apos;exercicis (*.txt)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fitxers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No desat</translation>
+    </message>
+    <message>
+        <source>%1
+
+The worksheet could not be written there: %2. No file was changed.</source>
+        <translation>%1
+
+No s&apos;ha pogut escriure el full aquí: %2. No s&apos;ha canviat cap fitxer.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Desat a %1</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,74 @@
         <source>subscript k</source>
         <translation>subíndice k</translation>
     </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>a₁</source>
+        <translation>a₁</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>aₙ</source>
+        <translation>aₙ</translation>
+    </message>
+    <message>
+        <source>Sₙ</source>
+        <translation>Sₙ</translation>
+    </message>
+    <message>
+        <source>Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two.
+Interpolation: give k, a and b; Ok finds d and the k terms between a and b.</source>
+        <translation>Progresión: dé tres cualesquiera de a₁, d, n, aₙ, Sₙ; Ok halla los otros dos.
+Interpolación: dé k, a y b; Ok halla d y los k términos entre a y b.</translation>
+    </message>
+    <message>
+        <source>S∞</source>
+        <translation>S∞</translation>
+    </message>
+    <message>
+        <source>Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two.
+Decreasing (|r| &lt; 1): give S and two of a₁, r, n, aₙ, Sₙ; the Ok beside S finds the rest.
+Interpolation: give k, a and b; Ok finds r and the k terms between a and b.</source>
+        <translation>Progresión: dé tres cualesquiera de a₁, r, n, aₙ, Sₙ; Ok halla los otros dos.
+Decreciente (|r| &lt; 1): dé S y dos de a₁, r, n, aₙ, Sₙ; el Ok junto a S halla el resto.
+Interpolación: dé k, a y b; Ok halla r y los k términos entre a y b.</translation>
+    </message>
+    <message>
+        <source>Simple interest: give any three of c, r, t, C; Ok finds the fourth.</source>
+        <translation>Interés simple: dé tres cualesquiera de c, r, t, C; Ok halla el cuarto.</translation>
+    </message>
+    <message>
+        <source>Compound interest: give any three of c, r, t, C; Ok finds the fourth.</source>
+        <translation>Interés compuesto: dé tres cualesquiera de c, r, t, C; Ok halla el cuarto.</translation>
+    </message>
+    <message>
+        <source>Capitalization: give any three of C, r, t, a; Ok finds the fourth.
+Amortization: give any three of D, r, t, a; Ok finds the fourth.</source>
+        <translation>Capitalización: dé tres cualesquiera de C, r, t, a; Ok halla el cuarto.
+Amortización: dé tres cualesquiera de D, r, t, a; Ok halla el cuarto.</translation>
+    </message>
 </context>
 <context>
     <name>kalvero::ui::AboutBox</name>
@@ -292,6 +360,10 @@
         <source>The first %1 of %2 terms are shown; right-click to copy them all.</source>
         <translation>Se muestran los primeros %1 de %2 términos; haga clic con el botón derecho para copiarlos todos.</translation>
     </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Hoja de ejercicios...</translation>
+    </message>
 </context>
 <context>
     <name>kalvero::ui::ScheduleWindow</name>
@@ -404,6 +476,193 @@
     <message>
         <source>SVG drawings (*.svg)</source>
         <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>kalvero::ui::WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Casos</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Asking for</source>
+        <translation>Se pide</translation>
+    </message>
+    <message>
+        <source>Exercises of %1</source>
+        <translation>Ejercicios de %1</translation>
+    </message>
+    <message>
+        <source>the usual unknown</source>
+        <translation>la incógnita habitual</translation>
+    </message>
+    <message>
+        <source>Unknown of %1</source>
+        <translation>Incógnita de %1</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versiones:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Nueva semilla</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nueva semilla</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;emilla:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>Language of the worksheet</source>
+        <translation>Idioma de la hoja</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Save as te&amp;xt...</source>
+        <translation>Guardar como te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;JSON...</source>
+        <translation>Guardar como &amp;JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Version &amp;A:</source>
+        <translation>Versión &amp;A:</translation>
+    </message>
+    <message>
+        <source>Preview of version A</source>
+        <translation>Vista previa de la versión A</translation>
+    </message>
+    <message>
+        <source>Its ans&amp;wer key:</source>
+        <translation>Sus sol&amp;uciones:</translation>
+    </message>
+    <message>
+        <source>Answer key of version A</source>
+        <translation>Soluciones de la versión A</translation>
+    </message>
+    <message>
+        <source>Exercises in each version: %1; versions: %2</source>
+        <translation>Ejercicios por versión: %1; versiones: %2</translation>
+    </message>
+    <message>
+        <source>Drawing the exercises...</source>
+        <translation>Eligiendo los ejercicios...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Worksheet not made</source>
+        <translation>No se ha hecho la hoja</translation>
+    </message>
+    <message>
+        <source>Save the worksheet as PDF</source>
+        <translation>Guardar la hoja como PDF</translation>
+    </message>
+    <message>
+        <source>Save the worksheet as text</source>
+        <translation>Guardar la hoja como texto</translation>
+    </message>
+    <message>
+        <source>Save the worksheet as JSON</source>
+        <translation>Guardar la hoja como JSON</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exercise files (*.txt)</source>
+        <translation>Archivos de ejercicios (*.txt)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>hoja</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>%1
+
+The worksheet could not be written there: %2. No file was changed.</source>
+        <translation>%1
+
+No se ha podido escribir la hoja ahí: %2. No se ha cambiado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 </TS>

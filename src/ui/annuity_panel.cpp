@@ -44,7 +44,7 @@ QGroupBox* AnnuityPanel(QWidget* parent) {
                 QStringLiteral("D · i · (1+i)^{t}"), QStringLiteral("(1+i)^{t} - 1"), false);
     grid->setColumnStretch(0, 1);
     // Which three: any three of the four quantities find the fourth.
-    frame->setToolTip(QObject::tr("Capitalization: give any three of C, r, t, a; Ok finds the fourth.\n"
+    frame->setToolTip(Panel::tr("Capitalization: give any three of C, r, t, a; Ok finds the fourth.\n"
                                   "Amortization: give any three of D, r, t, a; Ok finds the fourth."));
     return frame;
 }

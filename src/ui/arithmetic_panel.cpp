@@ -56,7 +56,7 @@ QGroupBox* ArithmeticPanel(QWidget* parent) {
 
     grid->setColumnStretch(0, 1);
     frame->setToolTip(
-        QObject::tr("Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two.\n"
+        Panel::tr("Progression: give any three of a₁, d, n, aₙ, Sₙ; Ok finds the other two.\n"
                     "Interpolation: give k, a and b; Ok finds d and the k terms between a and b."));
     return frame;
 }

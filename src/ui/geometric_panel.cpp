@@ -82,7 +82,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
     sumRow->addWidget(ets);
     auto* idg5 = new Field(frame, 9);
     Name(idg5, Indexed(QStringLiteral("Idg"), 5), Spoken("S", 2));
-    idg5->setPlaceholderText(QObject::tr("S∞"));
+    idg5->setPlaceholderText(Panel::tr("S∞"));
     ets->setBuddy(idg5);
     QSizePolicy keep = idg5->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -124,7 +124,7 @@ QGroupBox* GeometricPanel(QWidget* parent) {
 
     grid->setColumnStretch(0, 1);
     frame->setToolTip(
-        QObject::tr("Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two.\n"
+        Panel::tr("Progression: give any three of a₁, r, n, aₙ, Sₙ; Ok finds the other two.\n"
                     "Decreasing (|r| < 1): give S and two of a₁, r, n, aₙ, Sₙ; the Ok beside S finds the rest.\n"
                     "Interpolation: give k, a and b; Ok finds r and the k terms between a and b."));
     return frame;

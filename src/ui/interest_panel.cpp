@@ -32,8 +32,8 @@ QGroupBox* InterestCase(QWidget* parent, int c, const QString& control, const QS
     grid->addLayout(CaseButtons(frame, c), 0, 1, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     // Which three: any three of the four quantities find the fourth.
-    frame->setToolTip(c == 4 ? QObject::tr("Simple interest: give any three of c, r, t, C; Ok finds the fourth.")
-                             : QObject::tr("Compound interest: give any three of c, r, t, C; Ok finds the fourth."));
+    frame->setToolTip(c == 4 ? Panel::tr("Simple interest: give any three of c, r, t, C; Ok finds the fourth.")
+                             : Panel::tr("Compound interest: give any three of c, r, t, C; Ok finds the fourth."));
     return frame;
 }
 
@@ -49,7 +49,7 @@ QHBoxLayout* AmountRow(QWidget* parent, int c, const QString& first, const QStri
         auto* f = new Field(parent, i == 1 || i == 2 ? 4 : 10);
         Name(f, Indexed(QStringLiteral("IdI"), 4 * p + i),
              QString::fromLatin1(spoken[p][i]) + QStringLiteral(", ") + CaseName(c));
-        f->setPlaceholderText(QObject::tr(spoken[p][i]));
+        f->setPlaceholderText(Panel::tr(spoken[p][i]));
         return f;
     };
     auto* row = new QHBoxLayout;

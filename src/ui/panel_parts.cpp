@@ -275,8 +275,8 @@ QHBoxLayout* InterpolationRequest(QWidget* frame, int c, const QString& k, const
 QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, const QString& base,
                                const char* const captions[4], const char* const spoken[4], int width) {
     // What an empty field is for: a₁, then d or r, n, aₙ, Sₙ.
-    const QString hints[5] = {QObject::tr("a₁"), c == 0 ? QObject::tr("d") : QObject::tr("r"), QObject::tr("n"),
-                              QObject::tr("aₙ"), QObject::tr("Sₙ")};
+    const QString hints[5] = {Panel::tr("a₁"), c == 0 ? Panel::tr("d") : Panel::tr("r"), Panel::tr("n"),
+                              Panel::tr("aₙ"), Panel::tr("Sₙ")};
     auto* fields = new QHBoxLayout;
     fields->setSpacing(4);
     auto* k = new Field(frame, 2);
@@ -285,7 +285,7 @@ QHBoxLayout* ProgressionFields(QWidget* frame, int c, const QString& subscript, 
     small.setPointSizeF(small.pointSizeF() > 0 ? small.pointSizeF() * 0.85 : 8.0);
     k->setFont(small);
     k->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    k->setPlaceholderText(QObject::tr("k"));
+    k->setPlaceholderText(Panel::tr("k"));
     QLabel* a = Caption(frame, QStringLiteral("a"));
     a->setBuddy(k);
     fields->addWidget(a);

@@ -211,7 +211,7 @@ void MainWindowTest::fill(const FieldTexts& texts) {
 
 void MainWindowTest::expectBox(const QString& prompt, const QString& title, QMessageBox::Icon icon) {
     boxes_->expectBox(QMessageBox::Ok);
-    expected_.push_back({prompt, title, icon, QMessageBox::Ok});
+    expected_.push_back({prompt, title, icon, QMessageBox::Ok, {}});
 }
 
 void MainWindowTest::start_sequence_resets_language_and_shows_an_empty_window() {

@@ -129,7 +129,9 @@ TEST_F(MainModelTest, undo_after_the_sum_click_brings_back_n_an_and_sn_for_ok) {
         EXPECT_EQ(m.text(Field::GeometricSum), "15");
         RecordingDesktop d;
         m.ok(2, d, [](const std::string&, const std::string&) { return 0; });
-        if (std::string(row.n) == "4") EXPECT_EQ(m.text(Field::GeometricRatio), "1/2");
+        if (std::string(row.n) == "4") {
+            EXPECT_EQ(m.text(Field::GeometricRatio), "1/2");
+        }
     }
     MainModel empty;
     empty.sumFieldClicked();
