@@ -364,6 +364,18 @@ Amortització: doneu tres qualssevol de D, r, t, a; Ok troba el quart.</translat
         <source>&amp;Worksheet...</source>
         <translation>&amp;Full de problemes...</translation>
     </message>
+    <message>
+        <source>Calculators</source>
+        <translation>Calculadores</translation>
+    </message>
+    <message>
+        <source>Progressions</source>
+        <translation>Progressions</translation>
+    </message>
+    <message>
+        <source>Interest and annuities</source>
+        <translation>Interès i anualitats</translation>
+    </message>
 </context>
 <context>
     <name>kalvero::ui::ScheduleWindow</name>

@@ -364,6 +364,18 @@ Amortización: dé tres cualesquiera de D, r, t, a; Ok halla el cuarto.</transla
         <source>&amp;Worksheet...</source>
         <translation>&amp;Hoja de ejercicios...</translation>
     </message>
+    <message>
+        <source>Calculators</source>
+        <translation>Calculadoras</translation>
+    </message>
+    <message>
+        <source>Progressions</source>
+        <translation>Progresiones</translation>
+    </message>
+    <message>
+        <source>Interest and annuities</source>
+        <translation>Interés y anualidades</translation>
+    </message>
 </context>
 <context>
     <name>kalvero::ui::ScheduleWindow</name>

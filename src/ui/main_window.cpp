@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "about_box.h"
@@ -92,12 +94,20 @@ void MainWindow::buildLayout() {
     content->setObjectName(QStringLiteral("content"));
     auto* outer = new QVBoxLayout(content);
     outer->setContentsMargins(8, 6, 8, 8);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    outer->addLayout(row);
+    columns_ = new QHBoxLayout;
+    columns_->setSpacing(8);
+    outer->addLayout(columns_);
+    // A small screen (1024 x 768) cannot hold both columns: each gets a tab instead, so that
+    // every case's buttons are in view without scrolling.
+    columnTabs_ = new QTabWidget(content);
+    columnTabs_->setObjectName(QStringLiteral("ColumnTabs"));
+    columnTabs_->setAccessibleName(tr("Calculators"));
+    columnTabs_->hide();
+    outer->addWidget(columnTabs_);
     outer->addStretch(1);  // a taller window leaves the panels at their height
 
     QGroupBox* progressions = Frame(content, QStringLiteral("Progressions"), tr(" Progressions   "));
+    progressionsColumn_ = progressions;
     auto* left = new QVBoxLayout(progressions);
     left->setContentsMargins(6, 6, 6, 6);  // frames within frames: keep the borders thin
     left->setSpacing(8);
@@ -106,22 +116,66 @@ void MainWindow::buildLayout() {
     left->addWidget(arithmeticFrame_);
     left->addWidget(geometricFrame_);
 
-    auto* right = new QVBoxLayout;
+    moneyColumn_ = new QWidget(content);
+    moneyColumn_->setObjectName(QStringLiteral("MoneyColumn"));
+    auto* right = new QVBoxLayout(moneyColumn_);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(8);
-    right->addWidget(InterestPanel(content));
-    right->addWidget(AnnuityPanel(content));
+    right->addWidget(InterestPanel(moneyColumn_));
+    right->addWidget(AnnuityPanel(moneyColumn_));
     right->addStretch(1);
 
-    row->addWidget(progressions, 11);
-    row->addLayout(right, 9);
+    columns_->addWidget(progressions, 11);
+    columns_->addWidget(moneyColumn_, 9);
 
-    // On a screen too small for the panels, they scroll instead of being cut.
+    // On a screen too small even for a tab, the panels scroll instead of being cut.
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     setCentralWidget(scroll);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    arrangeFrames();
+}
+
+void MainWindow::showColumnOf(QWidget* w) {
+    if (!columnTabs_->isVisibleTo(columnTabs_->parentWidget())) return;
+    for (QWidget* column : {progressionsColumn_, moneyColumn_})
+        if (column->isAncestorOf(w)) columnTabs_->setCurrentWidget(column);
+}
+
+void MainWindow::arrangeFrames() {
+    const bool tabbed = columnTabs_->isVisibleTo(columnTabs_->parentWidget());
+    auto* content = static_cast<QScrollArea*>(centralWidget())->widget();
+    // Results that widen their fields widen the columns: measured again while side by side.
+    if (!tabbed) twoColumnsWidth_ = content->minimumSizeHint().width();
+    const bool wide = width() >= twoColumnsWidth_;
+    if (wide == !tabbed) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (wide) {
+        columnTabs_->removeTab(1);
+        columnTabs_->removeTab(0);
+        columnTabs_->hide();
+        columns_->addWidget(progressionsColumn_, 11);
+        columns_->addWidget(moneyColumn_, 9);
+        progressionsColumn_->show();
+        moneyColumn_->show();
+    } else {
+        columns_->removeWidget(progressionsColumn_);
+        columns_->removeWidget(moneyColumn_);
+        columnTabs_->addTab(progressionsColumn_, tr("Progressions"));
+        columnTabs_->addTab(moneyColumn_, tr("Interest and annuities"));
+        columnTabs_->show();
+    }
+    if (focus) {
+        // The field being typed in stays in view and keeps the keyboard.
+        if (!wide && moneyColumn_->isAncestorOf(focus)) columnTabs_->setCurrentWidget(moneyColumn_);
+        focus->setFocus();
+    }
 }
 
 void MainWindow::buildMenus() {

@@ -2,7 +2,9 @@
 // sequences. Every event goes to cases::MainModel; the window then shows the model's state.
 #pragma once
 
+#include <QHBoxLayout>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
@@ -92,10 +94,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
+    // Side by side when the window is wide enough for both columns, else a tab per column.
+    void arrangeFrames();
+    // In tabs, the tab that holds w comes to the front.
+    void showColumnOf(QWidget* w);
     void buildMenus();
     void wireEvents();
     void setTabOrder();
@@ -144,6 +151,11 @@ private:
     QLineEdit* arithmeticTerms_ = nullptr;
     QLineEdit* geometricTerms_ = nullptr;
     QWidget* arithmeticFrame_ = nullptr;
+    QWidget* progressionsColumn_ = nullptr;
+    QWidget* moneyColumn_ = nullptr;
+    QHBoxLayout* columns_ = nullptr;
+    QTabWidget* columnTabs_ = nullptr;
+    int twoColumnsWidth_ = 0;  // the least width of the content with both columns side by side
     QWidget* geometricFrame_ = nullptr;
     QWidget* sumRowParts_[4] = {};  // Etdecr, EtS, EtInf, OkS
     QLabel* symbolLabels_[8] = {};

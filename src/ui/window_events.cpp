@@ -143,7 +143,9 @@ void MainWindow::markRefusedInput(int c) {
     const std::optional<cases::Field> refused = cases::RefusedInput(c, run->outcome.trace);
     if (!refused) return;
     auto* w = findChild<QLineEdit*>(QString::fromUtf8(cases::ControlName(*refused)));
-    if (!w || !w->isVisible()) return;
+    if (!w) return;
+    showColumnOf(w);
+    if (!w->isVisible()) return;
     w->setProperty(kRefused, true);
     w->setStyleSheet(kRefusedLook);
     w->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <random>
@@ -118,12 +119,14 @@ void RandomEventsTest::the_window_shows_the_model_after_every_random_event() {
     const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
                         Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down,  Qt::Key_Z};
     const cases::MainModel& model = window.model();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("ColumnTabs"));
+    QVERIFY(tabs);
 
     for (int e = 0; e < events; ++e) {
         auto& [field, edit] = fields[static_cast<std::size_t>(below(fields.size()))];
         const QString text = QString::fromUtf8(kTexts[below(std::size(kTexts))]);
         QString done;
-        switch (below(8)) {
+        switch (below(9)) {
             case 0:
             case 1:  // what assistive software and pastes do
                 edit->setText(text);
@@ -152,6 +155,15 @@ void RandomEventsTest::the_window_shows_the_model_after_every_random_event() {
             case 5:
                 if (edit->isVisible()) QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(3, 3));
                 done = QStringLiteral("double-click %1").arg(edit->objectName());
+                break;
+            case 6:  // on a small screen the columns are tabs; a wide one shows them side by side
+                if (below(4) == 0) {
+                    window.resize(below(2) ? 1008 : 1600, 680);
+                    done = QStringLiteral("resize to %1").arg(window.width());
+                } else {
+                    if (tabs->isVisible()) tabs->setCurrentIndex(below(static_cast<std::size_t>(tabs->count())));
+                    done = QStringLiteral("tab %1").arg(tabs->currentIndex());
+                }
                 break;
             default: {
                 QPushButton* b = buttons[static_cast<std::size_t>(below(buttons.size()))];

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,8 @@ private slots:
 
     void main_window_fits_a_1366_by_768_screen_data();
     void main_window_fits_a_1366_by_768_screen();
+    void every_case_is_in_view_on_a_1024_by_768_screen_data();
+    void every_case_is_in_view_on_a_1024_by_768_screen();
     void results_show_whole_in_their_fields_data();
     void results_show_whole_in_their_fields();
     void every_window_renders_to_a_picture();
@@ -267,6 +270,7 @@ void ScreenshotsTest::main_window_fits_a_1366_by_768_screen() {
     // No scrolling: every case is in view.
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!window.findChild<QTabWidget*>(QStringLiteral("ColumnTabs"))->isVisible());  // one window
     const QRect view = scroll->viewport()->rect();
     for (int c = 0; c < 8; ++c) {
         for (const char* base : {"BtOk", "BtGuard"}) {
@@ -276,6 +280,68 @@ void ScreenshotsTest::main_window_fits_a_1366_by_768_screen() {
             QVERIFY2(view.contains(where), qPrintable(b->objectName()));
         }
     }
+}
+
+void ScreenshotsTest::every_case_is_in_view_on_a_1024_by_768_screen_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("9 point desktop font") << 9.0;
+    QTest::newRow("10 point desktop font") << 10.0;
+}
+
+// Too narrow for both columns: each gets a tab, and in its tab every case's buttons are in view
+// with no scroll bar; wide again, the columns come back side by side.
+void ScreenshotsTest::every_case_is_in_view_on_a_1024_by_768_screen() {
+    QFETCH(qreal, points);
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    MainWindow window;
+    const QSize room(1024 - 16, 768 - 48 - 40);
+    window.resize(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int c = 0; c < 8; ++c) window.generate(c);
+    QApplication::processEvents();
+    auto* scroll = static_cast<QScrollArea*>(window.centralWidget());
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("ColumnTabs"));
+    QVERIFY(tabs);
+    QVERIFY(tabs->isVisible());
+    QCOMPARE(tabs->count(), 2);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), "horizontal scroll bar");
+        QVERIFY2(!scroll->verticalScrollBar()->isVisible(), "vertical scroll bar");
+        if (points == 9.0) QVERIFY(save(&window, QStringLiteral("fix-1024x768-tab-%1.png").arg(tab + 1)));
+    }
+    const QRect view = scroll->viewport()->rect();
+    for (int c = 0; c < 8; ++c) {
+        for (const char* base : {"BtOk", "BtGen", "BtRst", "BtGuard"}) {
+            auto* b = window.findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(c));
+            QVERIFY(b);
+            tabs->setCurrentIndex(c < 4 ? 0 : 1);
+            QApplication::processEvents();
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+            const QRect where(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+            QVERIFY2(view.contains(where), qPrintable(b->objectName()));
+        }
+    }
+
+    // Typing in the second tab and widening the window keeps the field and its text.
+    tabs->setCurrentIndex(1);
+    auto* capital = window.findChild<QLineEdit*>(QStringLiteral("IdI(0)"));
+    capital->setFocus();
+    window.resize(1366 - 16, 768 - 48 - 40);
+    QApplication::processEvents();
+    QVERIFY(!tabs->isVisible());
+    QVERIFY(capital->isVisible());
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("BtOk(0)"))->isVisible());
+    QCOMPARE(QApplication::focusWidget(), capital);
+    window.resize(room);
+    QApplication::processEvents();
+    QVERIFY(tabs->isVisible());
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), capital);
 }
 
 void ScreenshotsTest::results_show_whole_in_their_fields_data() {
