@@ -27,15 +27,7 @@ CaseRequest ParseCaseRequest(const Args& args, const char* usage, bool seeds) {
         } else if (a == "--choose") {
             r.choose = static_cast<int>(IntegerArg(value("--choose"), "--choose", 0, 32767));
         } else if (a == "--language") {
-            const std::string& word = value("--language");
-            if (word == "en")
-                r.language = 0;
-            else if (word == "ca")
-                r.language = 1;
-            else if (word == "es")
-                r.language = 2;
-            else
-                throw UsageError("--language takes en, ca or es");
+            r.language = LanguageArg(value("--language"));
         } else if (a == "--seed") {
             if (!seeds) throw UsageError("--seed belongs to generate");
             r.seed = static_cast<std::uint64_t>(IntegerArg(value("--seed"), "--seed", 0, 2147483647));

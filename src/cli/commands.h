@@ -27,6 +27,8 @@ struct CommandError : std::runtime_error {
 double NumberArg(const std::string& text, const char* what);
 // A whole number argument within [lo, hi], else a usage error.
 long IntegerArg(const std::string& text, const char* what, long lo, long hi);
+// The language of --language: en 0, ca 1, es 2.
+int LanguageArg(const std::string& word);
 
 // The arguments of a case's commands (solve, generate, schedule): CASE, its input texts and the
 // options --symbol S, --sum-row, --shown, --choose N (case 2's sum row and ratio choice),

@@ -30,6 +30,13 @@ long IntegerArg(const std::string& text, const char* what, long lo, long hi) {
     return v;
 }
 
+int LanguageArg(const std::string& word) {
+    if (word == "en") return 0;
+    if (word == "ca") return 1;
+    if (word == "es") return 2;
+    throw UsageError("--language takes en, ca or es");
+}
+
 nlohmann::json MessageJson(const Message& m) {
     return {{"prompt", m.prompt},
             {"title", m.title},

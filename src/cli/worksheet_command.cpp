@@ -93,15 +93,7 @@ WorksheetArgs ParseWorksheetArgs(const Args& args) {
             else
                 throw UsageError("--paper takes a4 or letter");
         } else if (a == "--language") {
-            const std::string& word = value();
-            if (word == "en")
-                r.language = 0;
-            else if (word == "ca")
-                r.language = 1;
-            else if (word == "es")
-                r.language = 2;
-            else
-                throw UsageError("--language takes en, ca or es");
+            r.language = LanguageArg(value());
         } else if (a == "--symbol") {
             r.symbol = value();
         } else if (a == "--pdf" || a == "--text" || a == "--json") {
