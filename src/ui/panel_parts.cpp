@@ -1,6 +1,7 @@
 #include "panel_parts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QFrame>
 #include <QGridLayout>
@@ -60,7 +61,13 @@ QSize Field::minimumSizeHint() const {
     return size;
 }
 
-int Field::textWidth() const { return list_ ? 0 : fontMetrics().horizontalAdvance(text()); }
+int Field::textWidth() const {
+    if (list_) return 0;
+    // A text four times the most characters is wider than any field grows, whatever its
+    // characters: measuring all 32767 of them at every layout pass would make typing slow.
+    if (text().size() > 4 * kMostChars) return std::numeric_limits<int>::max() / 4;
+    return fontMetrics().horizontalAdvance(text());
+}
 
 int Field::textRoom() const {
     // The style's contents rectangle less the text margins and the two pixels the line edit
