@@ -11,21 +11,6 @@
 #include "solving.h"
 
 namespace kalvero::cases {
-namespace {
-
-// The message, and in the trace why: the stop, the quantity it is about (0 k, 1 a, 2 b) and the
-// numbers read so far.
-Outcome Refuse(MessageSink& sink, Stop why = Stop::NotCalculable, int field = -1, Trace trace = {}) {
-    sink.show(kMsgCannotInterpolate);
-    Outcome out;
-    out.trace = std::move(trace);
-    out.trace.stop = why;
-    out.trace.field = field;
-    if (field >= 0) out.trace.value = out.trace.values[static_cast<std::size_t>(field)];
-    return out;
-}
-
-}  // namespace
 
 Outcome InterpolateArithmetic(const SolveRequest& request) {
     MessageSink& sink = request.sink;
@@ -35,16 +20,16 @@ Outcome InterpolateArithmetic(const SolveRequest& request) {
 
     Trace trace;
     std::int16_t k = 0;
-    if (!ReadInteger(kText, k)) return Refuse(sink, Stop::Unreadable, 0, trace);
+    if (!ReadInteger(kText, k)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::Unreadable, 0, trace);
     trace.values[0] = k;
-    if (k > kMaxMeans) return Refuse(sink, Stop::TooManyTerms, 0, trace);
+    if (k > kMaxMeans) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::TooManyTerms, 0, trace);
     double a = 0, b = 0;
-    if (!ReadValue(aText, a, sink)) return Refuse(sink, Stop::Unreadable, 1, trace);
+    if (!ReadValue(aText, a, sink)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::Unreadable, 1, trace);
     trace.values[1] = a;
-    if (!ReadValue(bText, b, sink)) return Refuse(sink, Stop::Unreadable, 2, trace);
+    if (!ReadValue(bText, b, sink)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::Unreadable, 2, trace);
     trace.values[2] = b;
     trace.key = "012";
-    if (k == -1) return Refuse(sink, Stop::NotCalculable, 0, trace);
+    if (k == -1) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, 0, trace);
 
     // Every value is computed and checked before anything is written.
     const double d = (b - a) / (k + 1);
@@ -52,9 +37,9 @@ Outcome InterpolateArithmetic(const SolveRequest& request) {
     for (int i = 1; i <= k; ++i) terms.push_back(i * d + a);
     trace.values[3] = d;
     trace.computed.push_back({3, d});
-    if (!std::isfinite(d)) return Refuse(sink, Stop::NotCalculable, -1, trace);
+    if (!std::isfinite(d)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
     for (double t : terms)
-        if (!std::isfinite(t)) return Refuse(sink, Stop::NotCalculable, -1, trace);
+        if (!std::isfinite(t)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
 
     std::string termsText;
     for (std::size_t i = 0; i < terms.size(); ++i) {

@@ -217,11 +217,7 @@ Outcome SolveArithmetic(const SolveRequest& request) {
     Trace& trace = out.trace;
     // The refusals say why in the trace: which stop, about which quantity and number.
     const auto stop = [&](Stop why, int field = -1, double value = 0) {
-        trace.stop = why;
-        trace.field = field;
-        trace.value = value;
-        std::copy_n(data.begin(), kQuantityCount, trace.values.begin());
-        if (field >= 0) trace.values[static_cast<std::size_t>(field)] = value;
+        RecordStop(trace, why, std::span(data).first(kQuantityCount), field, value);
     };
 
     // Subscript k of the first given term; a field that is no 16-bit whole number becomes 1.

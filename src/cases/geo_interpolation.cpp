@@ -15,18 +15,6 @@ namespace {
 
 const Message kMsgOddAcrossZero{"If a*b<0 => k should be even", "Not feasible", Icon::None};
 
-// The message, and in the trace why: the stop, the quantity it is about (0 k, 1 a, 2 b) and the
-// numbers read so far.
-Outcome Refuse(MessageSink& sink, const Message& message, Stop why, int field, Trace trace) {
-    sink.show(message);
-    Outcome out;
-    out.trace = std::move(trace);
-    out.trace.stop = why;
-    out.trace.field = field;
-    if (field >= 0) out.trace.value = out.trace.values[static_cast<std::size_t>(field)];
-    return out;
-}
-
 }  // namespace
 
 Outcome InterpolateGeometric(const SolveRequest& request) {
@@ -37,28 +25,28 @@ Outcome InterpolateGeometric(const SolveRequest& request) {
 
     Trace trace;
     std::int16_t k = 0;
-    if (!ReadInteger(kText, k)) return Refuse(sink, kMsgCannotInterpolate, Stop::Unreadable, 0, trace);
+    if (!ReadInteger(kText, k)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::Unreadable, 0, trace);
     trace.values[0] = k;
-    if (k > kMaxMeans) return Refuse(sink, kMsgCannotInterpolate, Stop::TooManyTerms, 0, trace);
+    if (k > kMaxMeans) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::TooManyTerms, 0, trace);
     double a = 0, b = 0;
     // Both ends are read (and their evaluator messages shown) before either is judged.
     const bool aRead = ReadValue(aText, a, sink);
     const bool bRead = ReadValue(bText, b, sink);
     trace.values[1] = a;
     trace.values[2] = b;
-    if (!aRead || !bRead) return Refuse(sink, kMsgCannotInterpolate, Stop::Unreadable, aRead ? 2 : 1, trace);
+    if (!aRead || !bRead) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::Unreadable, aRead ? 2 : 1, trace);
     trace.key = "012";
 
     // The signs decide, not the product a*b, which may overflow or vanish for extreme ends.
     const bool oppositeSigns = (a < 0 && b > 0) || (a > 0 && b < 0);
-    if (k % 2 != 0 && oppositeSigns) return Refuse(sink, kMsgOddAcrossZero, Stop::OddAcrossZero, 0, trace);
+    if (k % 2 != 0 && oppositeSigns) return RefusedInterpolation(sink, kMsgOddAcrossZero, Stop::OddAcrossZero, 0, trace);
     // a = 0 divides by zero, b = 0 has no logarithm, k = -1 divides by zero; a quotient |b|/|a|
     // beyond the doubles (0 or infinite) has no logarithm either and would pass for a ratio of 0.
     if (a == 0 || b == 0 || k == -1)
-        return Refuse(sink, kMsgCannotInterpolate, Stop::NotCalculable, k == -1 ? 0 : (a == 0 ? 1 : 2), trace);
+        return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, k == -1 ? 0 : (a == 0 ? 1 : 2), trace);
     const double quotient = std::fabs(b) / std::fabs(a);
     if (!(quotient > 0) || !std::isfinite(quotient))
-        return Refuse(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
+        return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
 
     const double r = std::exp(std::log(quotient) / (k + 1)) * (oppositeSigns ? -1.0 : 1.0);
     std::vector<double> terms;
@@ -66,9 +54,9 @@ Outcome InterpolateGeometric(const SolveRequest& request) {
     // Nothing is written unless every value is a number.
     trace.values[3] = r;
     trace.computed.push_back({3, r});
-    if (!std::isfinite(r)) return Refuse(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
+    if (!std::isfinite(r)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
     for (double t : terms)
-        if (!std::isfinite(t)) return Refuse(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
+        if (!std::isfinite(t)) return RefusedInterpolation(sink, kMsgCannotInterpolate, Stop::NotCalculable, -1, trace);
 
     std::string termsText;
     for (std::size_t i = 0; i < terms.size(); ++i) {

@@ -302,11 +302,7 @@ Outcome SolveInterest(int p, const SolveRequest& request) {
 
     Trace& trace = out.trace;
     const auto stop = [&](Stop why, int field = -1, double value = 0) {
-        trace.stop = why;
-        trace.field = field;
-        trace.value = value;
-        std::copy_n(data.begin(), kPositions, trace.values.begin());
-        if (field >= 0) trace.values[static_cast<std::size_t>(field)] = value;
+        RecordStop(trace, why, std::span(data).first(kPositions), field, value);
     };
 
     // The scan: the first three positive values are the data, a fourth filled field is not read.

@@ -3,11 +3,14 @@
 // Message boxes are shown through the sink while the run goes on.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fields.h"
@@ -80,6 +83,16 @@ struct Trace {
     double value = 0;            // the number a stop is about (n not whole, r above 1, ...)
 };
 
+// Records on trace why a run stopped: the stop, the quantity it is about (its index, -1 for
+// none) and that quantity's number, beside the quantities known so far.
+inline void RecordStop(Trace& trace, Stop why, std::span<const double> known, int field = -1, double value = 0) {
+    trace.stop = why;
+    trace.field = field;
+    trace.value = value;
+    std::copy(known.begin(), known.end(), trace.values.begin());
+    if (field >= 0) trace.values[static_cast<std::size_t>(field)] = value;
+}
+
 struct Outcome {
     // Every field text the run wrote, in the order written; each write runs the field's change
     // handling in the window. Also holds the terms list when it was set.
@@ -99,6 +112,18 @@ struct Outcome {
         return last;
     }
 };
+
+// An interpolation refused: its message shown, and in the trace the stop, the quantity it is
+// about (0 k, 1 a, 2 b; -1 for none) with its number as read, and the numbers read so far.
+inline Outcome RefusedInterpolation(MessageSink& sink, const Message& message, Stop why, int field, Trace trace) {
+    sink.show(message);
+    Outcome out;
+    out.trace = std::move(trace);
+    out.trace.stop = why;
+    out.trace.field = field;
+    if (field >= 0) out.trace.value = out.trace.values[static_cast<std::size_t>(field)];
+    return out;
+}
 
 // The option chooser (Tria): options separated by ";"; returns the 1-based choice, 0 for none.
 using Chooser = std::function<int(const std::string& caption, const std::string& options)>;

@@ -201,12 +201,12 @@ bool FitsTheSystem(const ProgramCall& call) {
     const long limit = ::sysconf(_SC_ARG_MAX);
     if (limit <= 0) return true;
     // What the system counts: every argument and every environment string with its end and its
-    // pointer.
-    // Linux also refuses any single string longer than 32 pages.
-    constexpr std::size_t kLongestString = 32 * 4096;
+    // pointer. Linux also refuses any single string of 32 pages or more.
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const std::size_t longestString = 32 * static_cast<std::size_t>(page > 0 ? page : 4096);
     std::size_t size = call.program.size() + 1 + 2 * sizeof(char*);
     for (const std::string& a : call.arguments) {
-        if (a.size() >= kLongestString) return false;
+        if (a.size() >= longestString) return false;
         size += a.size() + 1 + sizeof(char*);
     }
     for (char** e = environ; e && *e; ++e) size += std::char_traits<char>::length(*e) + 1 + sizeof(char*);

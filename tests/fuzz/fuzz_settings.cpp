@@ -20,10 +20,11 @@ using namespace kalvero;
     __builtin_trap();
 }
 
-// A field that "Tools.rel" holds as it is: no item separator, no quote, no line end, no blanks
-// that reading would drop, and no byte order mark that reading would skip.
+// A field that "Tools.rel" holds as it is: one the tools editor lets through, with no line end
+// (written as a blank), no blanks that reading would drop and no byte order mark that reading
+// would skip.
 bool FileHoldsField(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") != std::string::npos) return false;
+    if (!ToolFieldFits(field) || field.find_first_of("\r\n") != std::string::npos) return false;
     if (!field.empty() && (field.front() == ' ' || field.front() == '\t' || field.back() == ' ' || field.back() == '\t'))
         return false;
     return field.rfind("\xEF\xBB\xBF", 0) == std::string::npos;
